@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/engine/graphics/Texture.h"
+
+#include <functional>
+
+namespace tolvy {
+
+enum class Blend { Normal, Additive };
+
+/// How a shape is filled: a texture, tinted.
+struct Paint {
+    Texture* texture = nullptr;
+    Color color;
+    bool gray = false;
+    Blend blend = Blend::Normal;
+};
+
+/// A corner of a textured shape: where it lies, and which pixel of the texture lies there.
+struct Corner {
+    Vec2 position;
+    Vec2 texel;
+};
+
+struct FrameStatistics {
+    int drawCalls = 0;
+    int vertices = 0;
+};
+
+/// Collects a frame's triangles into as few draw calls as their order allows. Collecting needs no GL; `submit` does.
+/// Transforms lead to the pixels of the target, counted from its bottom-left corner.
+class Renderer {
+public:
+    /// Starts a frame for a target of `pixels`, on which one design unit is `unitScale` pixels long.
+    void begin(Size pixels, float unitScale);
+    /// Draws the frame into the current framebuffer, with its bottom-left corner at `origin`.
+    void submit(Vec2 origin = {}, Color background = Color::Black);
+
+    /// `source` is in texture pixels from the top-left corner; a negative width or height flips the picture.
+    void drawQuad(const Paint& paint, const Transform& transform, const Rect& destination, const Rect& source);
+    /// A fan of triangles around the first corner.
+    void drawFan(const Paint& paint, const Transform& transform, std::span<const Corner> corners);
+
+    /// Shows of `content` only what lies in an upright box of the target.
+    void clipToBox(const Rect& box, const std::function<void()>& content);
+    /// Shows of `content` only what `mask` covers.
+    void clipToMask(const std::function<void()>& mask, const std::function<void()>& content);
+
+    bool isInSight(const Rect& box) const { return state_.box.intersects(box); }
+    float getUnitScale() const { return unitScale_; }
+    FrameStatistics getStatistics() const;
+
+private:
+    enum class Pass { Draw, RaiseMask, LowerMask };
+
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Color color;
+    };
+
+    struct State {
+        Texture* texture = nullptr;
+        Rect box;
+        Pass pass = Pass::Draw;
+        int maskDepth = 0;
+        Blend blend = Blend::Normal;
+        bool gray = false;
+        bool shrunk = false;
+        bool translucent = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        Retained<Texture> texture;
+        int first = 0;
+        int count = 0;
+    };
+
+    void draw(const Batch& batch, Vec2 origin) const;
+
+    Size pixels_;
+    float unitScale_ = 1;
+    State state_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace tolvy

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/graphics/Renderer.h"
+#include "platform/engine/text/Font.h"
+
+namespace tolvy {
+
+/// A text broken into lines of placed glyphs. Invalid UTF-8 shows as a replacement mark.
+class TextLayout {
+public:
+    TextLayout() = default;
+    /// A `maxWidth` of 0 breaks only at line feeds.
+    TextLayout(std::string_view text, const Font& font, float fontSize, float maxWidth = 0);
+
+    int getLineCount() const { return static_cast<int>(lines_.size()); }
+    /// Leading and trailing blanks count, except those at which a line was broken.
+    float getLineWidth(int line) const { return lines_[line].width; }
+    float getWidth() const;
+
+    /// For a text of one line: where the caret stands before a byte, and the byte nearest to a place.
+    float caretX(size_t byte) const;
+    size_t byteAt(float x) const;
+
+    /// Draws one line with its pen starting at `pen`, on the base line.
+    void drawLine(Renderer& renderer, const Transform& transform, int line, Vec2 pen, Color color) const;
+
+private:
+    struct Line {
+        std::vector<ShapedGlyph> glyphs;
+        float width = 0;
+    };
+
+    void addParagraph(std::string_view paragraph, float maxWidth);
+    void addLine(std::span<const ShapedGlyph> glyphs);
+
+    const Font* font_ = nullptr;
+    float fontSize_ = 0;
+    size_t bytes_ = 0;
+    std::vector<Line> lines_;
+};
+
+} // namespace tolvy
