@@ -1,1 +1,0 @@
-// The window of the desktop launcher.

@@ -1,0 +1,57 @@
+#include "platform/engine/graphics/Image.h"
+
+#include <SDL_image.h>
+#include <cstring>
+#include <memory>
+
+namespace tolvy {
+namespace {
+
+constexpr int kLargestSide = 4096;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+} // namespace
+
+Image Image::filled(int width, int height, Color color)
+{
+    Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    if (color != Color::Clear) {
+        for (size_t at = 0; at < image.rgba.size(); at += 4)
+            std::memcpy(&image.rgba[at], &color, 4);
+    }
+    return image;
+}
+
+std::optional<Image> Image::decode(std::span<const uint8_t> bytes)
+{
+    if (bytes.empty())
+        return {};
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
+    if (!decoded || decoded->w <= 0 || decoded->h <= 0 || std::max(decoded->w, decoded->h) > kLargestSide)
+        return {};
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba)
+        return {};
+    Image image = filled(rgba->w, rgba->h, Color::Clear);
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
+    return image;
+}
+
+Color Image::pixel(int x, int y) const
+{
+    const uint8_t* at = &rgba.at((static_cast<size_t>(y) * width + x) * 4);
+    return {at[0], at[1], at[2], at[3]};
+}
+
+bool Image::savePng(const std::string& path) const
+{
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return !rgba.empty() && surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+} // namespace tolvy

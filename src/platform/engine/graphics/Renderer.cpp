@@ -1,0 +1,203 @@
+#include "platform/engine/graphics/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace tolvy {
+namespace {
+
+// Up to this many texels a pixel, plain filtering is sharper than a mipmap and shows no aliasing.
+constexpr float kShrinkLimit = 2;
+
+enum Attribute : GLuint { kPosition, kUv, kTint };
+
+constexpr const char* kVertexShader = R"(
+    attribute vec2 position;
+    attribute vec2 uv;
+    attribute vec4 tint;
+    uniform mat4 projection;
+    varying vec2 vUv;
+    varying vec4 vTint;
+    void main() { vUv = uv; vTint = tint; gl_Position = projection * vec4(position, 0.0, 1.0); })";
+
+constexpr const char* kFragmentHead = R"(
+    precision highp float;
+    uniform sampler2D picture;
+    varying vec2 vUv;
+    varying vec4 vTint;
+    void main() { vec4 color = texture2D(picture, vUv, -0.5) * vTint;)";
+
+constexpr const char* kPlainTail = "gl_FragColor = color; }";
+constexpr const char* kGrayTail = "gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a); }";
+constexpr const char* kMaskTail = "if (color.a < 0.5) discard; gl_FragColor = color; }";
+
+struct Program {
+    GLuint name = glCreateProgram();
+    GLint projection = -1;
+
+    explicit Program(const char* fragmentTail)
+    {
+        attach(GL_VERTEX_SHADER, kVertexShader);
+        attach(GL_FRAGMENT_SHADER, std::string(kFragmentHead) + fragmentTail);
+        glBindAttribLocation(name, kPosition, "position");
+        glBindAttribLocation(name, kUv, "uv");
+        glBindAttribLocation(name, kTint, "tint");
+        glLinkProgram(name);
+        projection = glGetUniformLocation(name, "projection");
+    }
+
+    void attach(GLenum kind, const std::string& source) const
+    {
+        const GLuint shader = glCreateShader(kind);
+        const char* text = source.c_str();
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(name, shader);
+        glDeleteShader(shader);
+    }
+};
+
+template <const char* const& FragmentTail>
+const Program& program()
+{
+    static const Program compiled(FragmentTail);
+    return compiled;
+}
+
+void setEnabled(GLenum capability, bool enabled)
+{
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void scissor(const Rect& box, Vec2 origin)
+{
+    const auto pixel = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    glScissor(pixel(origin.x + box.minX()), pixel(origin.y + box.minY()), pixel(box.maxX()) - pixel(box.minX()),
+              pixel(box.maxY()) - pixel(box.minY()));
+}
+
+} // namespace
+
+void Renderer::begin(Size pixels, float unitScale)
+{
+    pixels_ = pixels;
+    unitScale_ = unitScale;
+    state_ = {.box = {{}, pixels}};
+    vertices_.clear();
+    batches_.clear();
+}
+
+void Renderer::drawQuad(const Paint& paint, const Transform& transform, const Rect& destination, const Rect& source)
+{
+    if (destination.size.isEmpty() || !isInSight(transform.apply(destination)))
+        return;
+    const Corner corners[] = {{destination.origin, {source.minX(), source.maxY()}},
+                              {{destination.maxX(), destination.minY()}, {source.maxX(), source.maxY()}},
+                              {{destination.maxX(), destination.maxY()}, {source.maxX(), source.minY()}},
+                              {{destination.minX(), destination.maxY()}, source.origin}};
+    drawFan(paint, transform, corners);
+}
+
+void Renderer::drawFan(const Paint& paint, const Transform& transform, std::span<const Corner> corners)
+{
+    if (!paint.texture || paint.color.a == 0 || corners.size() < 3)
+        return;
+
+    const Size size = paint.texture->getSize();
+    const uint8_t alpha = paint.color.a;
+    const Color color = paint.color * Color{alpha, alpha, alpha};
+    const auto vertex = [&](const Corner& corner) {
+        return Vertex{
+            transform.apply(corner.position), {corner.texel.x / size.width, corner.texel.y / size.height}, color};
+    };
+    const Vertex hub = vertex(corners[0]);
+
+    State state = state_;
+    state.texture = paint.texture;
+    state.blend = paint.blend;
+    state.gray = paint.gray;
+    state.translucent = alpha < 255;
+    state.shrunk = size.width > 1 && corners[0].texel.distance(corners[2].texel) >
+                                         kShrinkLimit * hub.position.distance(vertex(corners[2]).position);
+    if (batches_.empty() || batches_.back().state != state)
+        batches_.push_back({state, paint.texture, static_cast<int>(vertices_.size())});
+
+    for (size_t i = 2; i < corners.size(); ++i)
+        vertices_.insert(vertices_.end(), {hub, vertex(corners[i - 1]), vertex(corners[i])});
+    batches_.back().count = static_cast<int>(vertices_.size()) - batches_.back().first;
+}
+
+void Renderer::clipToBox(const Rect& box, const std::function<void()>& content)
+{
+    const Rect outer = std::exchange(state_.box, state_.box.intersected(box));
+    if (!state_.box.size.isEmpty())
+        content();
+    state_.box = outer;
+}
+
+// The stencil buffer counts the masks that cover a pixel; content shows where all that are open do.
+void Renderer::clipToMask(const std::function<void()>& mask, const std::function<void()>& content)
+{
+    state_.pass = Pass::RaiseMask;
+    mask();
+    ++state_.maskDepth;
+    state_.pass = Pass::Draw;
+    content();
+    state_.pass = Pass::LowerMask;
+    mask();
+    --state_.maskDepth;
+    state_.pass = Pass::Draw;
+}
+
+FrameStatistics Renderer::getStatistics() const
+{
+    return {static_cast<int>(batches_.size()), static_cast<int>(vertices_.size())};
+}
+
+void Renderer::submit(Vec2 origin, Color background)
+{
+    glViewport(static_cast<GLint>(origin.x), static_cast<GLint>(origin.y), static_cast<GLsizei>(pixels_.width),
+               static_cast<GLsizei>(pixels_.height));
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
+    const bool hasMasks = std::ranges::any_of(batches_, [](const Batch& batch) { return batch.state.maskDepth > 0; });
+    glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
+    if (vertices_.empty())
+        return;
+
+    glEnable(GL_SCISSOR_TEST);
+    for (const GLuint attribute : {kPosition, kUv, kTint})
+        glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].uv);
+    glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices_[0].color);
+    for (const Batch& batch : batches_)
+        draw(batch, origin);
+}
+
+void Renderer::draw(const Batch& batch, Vec2 origin) const
+{
+    const State& state = batch.state;
+    const bool isMask = state.pass != Pass::Draw;
+
+    const Program& shader = isMask ? program<kMaskTail>() : state.gray ? program<kGrayTail>() : program<kPlainTail>();
+    glUseProgram(shader.name);
+    const glm::mat4 projection = glm::ortho(0.f, pixels_.width, 0.f, pixels_.height);
+    glUniformMatrix4fv(shader.projection, 1, GL_FALSE, &projection[0][0]);
+
+    batch.texture->bind(state.shrunk);
+    setEnabled(GL_BLEND, !batch.texture->opaque_ || state.translucent || state.blend == Blend::Additive);
+    glBlendFunc(GL_ONE, state.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    scissor(state.box, origin);
+
+    setEnabled(GL_STENCIL_TEST, isMask || state.maskDepth > 0);
+    glStencilFunc(GL_EQUAL, state.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, !isMask ? GL_KEEP : state.pass == Pass::RaiseMask ? GL_INCR : GL_DECR);
+    glColorMask(!isMask, !isMask, !isMask, !isMask);
+
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+}
+
+} // namespace tolvy

@@ -1,0 +1,133 @@
+#include "platform/engine/graphics/Texture.h"
+
+#include "platform/engine/services/Files.h"
+
+#include <GLES2/gl2.h>
+#include <unordered_map>
+
+namespace tolvy {
+namespace {
+
+auto& textures()
+{
+    static auto* byKey = new std::unordered_map<std::string, Retained<Texture>>;
+    return *byKey;
+}
+
+auto& frames()
+{
+    static auto* byName = new std::unordered_map<std::string, SpriteFrame>;
+    return *byName;
+}
+
+/// Multiplies the alpha in, so that filtering leaves no dark fringes. True when every pixel is opaque.
+bool premultiply(Image& image)
+{
+    bool opaque = true;
+    for (uint8_t *pixel = image.rgba.data(), *end = pixel + image.rgba.size(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255)
+            continue;
+        opaque = false;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
+    return opaque;
+}
+
+} // namespace
+
+Texture* Texture::create(Image image)
+{
+    return make<Texture>(std::move(image));
+}
+
+Texture* Texture::white()
+{
+    static auto* pixel = new Texture(Image::filled(1, 1, Color::White));
+    return pixel;
+}
+
+Texture::Texture(Image image) : size_(image.width, image.height), pending_(std::move(image)) {}
+
+Texture::~Texture()
+{
+    if (name_)
+        glDeleteTextures(1, &name_);
+}
+
+void Texture::update(int x, int y, Image patch)
+{
+    if (!name_) {
+        for (int row = 0; row < patch.height; ++row) {
+            std::copy_n(patch.rgba.begin() + row * patch.width * 4, patch.width * 4,
+                        pending_.rgba.begin() + ((y + row) * pending_.width + x) * 4);
+        }
+        return;
+    }
+    opaque_ &= premultiply(patch);
+    hasMipmaps_ = false;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.rgba.data());
+}
+
+void Texture::bind(bool shrunk)
+{
+    const bool isNew = !name_;
+    if (isNew)
+        glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (isNew) {
+        Image image = std::exchange(pending_, {});
+        opaque_ = premultiply(image);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+    }
+    if (shrunk && !std::exchange(hasMipmaps_, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+    if (std::exchange(usesMipmaps_, shrunk) != shrunk || isNew)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+Texture* TextureCache::load(const std::string& path)
+{
+    if (Texture* known = find(path))
+        return known;
+    auto image = Image::decode(Files::read(path));
+    return image ? add(path, std::move(*image)) : nullptr;
+}
+
+Texture* TextureCache::add(const std::string& key, Image image)
+{
+    return textures()[key] = Texture::create(std::move(image));
+}
+
+Texture* TextureCache::find(const std::string& key)
+{
+    const auto found = textures().find(key);
+    return found == textures().end() ? nullptr : found->second.get();
+}
+
+void TextureCache::remove(const std::string& key)
+{
+    textures().erase(key);
+}
+
+void TextureCache::clear()
+{
+    textures().clear();
+}
+
+void SpriteFrameCache::add(const std::string& name, SpriteFrame frame)
+{
+    frames()[name] = std::move(frame);
+}
+
+const SpriteFrame* SpriteFrameCache::find(const std::string& name)
+{
+    const auto found = frames().find(name);
+    return found == frames().end() ? nullptr : &found->second;
+}
+
+} // namespace tolvy

@@ -1,0 +1,148 @@
+#include "platform/engine/services/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace tolvy {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isAbsolute(std::string_view path)
+{
+    return path.starts_with('/');
+}
+
+/// The system would read such a path only up to its zero byte.
+bool isCutShort(std::string_view path)
+{
+    return path.find('\0') != std::string_view::npos;
+}
+
+bool isChangeable(std::string_view path)
+{
+    return isAbsolute(path) && !isCutShort(path);
+}
+
+std::string dataHome()
+{
+    if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && isAbsolute(chosen))
+        return chosen;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "/tmp") + "/.local/share";
+}
+
+bool writeAll(int file, std::span<const uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes = bytes.subspan(static_cast<size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return true;
+}
+
+} // namespace
+
+const std::string& Files::assetsFolder()
+{
+    static const auto* folder = new std::string(fs::read_symlink("/proc/self/exe").parent_path().string() + "/assets/");
+    return *folder;
+}
+
+const std::string& Files::writableFolder()
+{
+    static const auto* folder = [] {
+        auto* path = new std::string(dataHome() + "/tolvy/");
+        createFolder(*path);
+        return path;
+    }();
+    return *folder;
+}
+
+bool Files::isInside(std::string_view name)
+{
+    const fs::path path(name);
+    return !isAbsolute(name) && !isCutShort(name) && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+std::string Files::fullPath(const std::string& path)
+{
+    return isAbsolute(path) ? path : assetsFolder() + path;
+}
+
+bool Files::isFile(const std::string& path)
+{
+    std::error_code ignored;
+    return !isCutShort(path) && fs::is_regular_file(fullPath(path), ignored);
+}
+
+bool Files::isFolder(const std::string& path)
+{
+    std::error_code ignored;
+    return !path.empty() && !isCutShort(path) && fs::is_directory(fullPath(path), ignored);
+}
+
+int64_t Files::size(const std::string& path)
+{
+    std::error_code ignored;
+    return isFile(path) ? static_cast<int64_t>(fs::file_size(fullPath(path), ignored)) : -1;
+}
+
+Bytes Files::read(const std::string& path)
+{
+    Bytes bytes(static_cast<size_t>(std::max<int64_t>(size(path), 0)));
+    if (!bytes.empty()) {
+        std::ifstream file(fullPath(path), std::ios::binary);
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(file.gcount()));
+    }
+    return bytes;
+}
+
+std::string Files::readText(const std::string& path)
+{
+    const Bytes bytes = read(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+bool Files::write(const std::string& path, std::span<const uint8_t> bytes)
+{
+    std::string temporary = path + ".new-XXXXXX";
+    const int file = isChangeable(path) ? mkstemp(temporary.data()) : -1;
+    if (file < 0)
+        return false;
+    const bool isWhole = writeAll(file, bytes) && fsync(file) == 0;
+    if (close(file) == 0 && isWhole && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool Files::write(const std::string& path, std::string_view text)
+{
+    return write(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool Files::createFolder(const std::string& path)
+{
+    std::error_code ignored;
+    return isChangeable(path) && (fs::create_directories(path, ignored) || isFolder(path));
+}
+
+bool Files::removeFile(const std::string& path)
+{
+    return isChangeable(path) && unlink(path.c_str()) == 0;
+}
+
+bool Files::removeFolder(const std::string& path)
+{
+    std::error_code failure;
+    return isChangeable(path) && isFolder(path) && fs::remove_all(path, failure) > 0 && !failure;
+}
+
+} // namespace tolvy

@@ -1,0 +1,305 @@
+#include "platform/engine/widgets/EditBox.h"
+
+#include "platform/engine/Director.h"
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/input/EventDispatcher.h"
+
+#include <algorithm>
+#include <utf8.h>
+
+namespace tolvy {
+namespace {
+
+constexpr float kCaretWidth = 3;
+constexpr double kBlinkSeconds = 1;
+constexpr Color kSelectionColor = Color::hex(0x26ADED, 130);
+constexpr std::string_view kDot = "•";
+
+bool continuesCharacter(char byte)
+{
+    return (static_cast<uint8_t>(byte) & 0xC0) == 0x80;
+}
+
+size_t characterCount(std::string_view text)
+{
+    return text.size() - static_cast<size_t>(std::ranges::count_if(text, continuesCharacter));
+}
+
+size_t nextBoundary(const std::string& text, size_t byte)
+{
+    while (byte < text.size() && continuesCharacter(text[++byte])) {
+    }
+    return byte;
+}
+
+size_t previousBoundary(const std::string& text, size_t byte)
+{
+    while (byte > 0 && continuesCharacter(text[--byte])) {
+    }
+    return byte;
+}
+
+std::string repaired(std::string_view text)
+{
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+    return valid;
+}
+
+} // namespace
+
+EditBox::EditBox(Size size, Node* background) : background_(background)
+{
+    setAnchor({0.5f, 0.5f});
+    addChild(background, -1);
+    EditBox::setContentSize(size);
+    listenToTouches();
+}
+
+void EditBox::listenToTouches()
+{
+    auto* touches = TouchHandler::create();
+    touches->swallows = true;
+    touches->began = [this](Touch* touch) {
+        if (!enabled_ || !isShown() || !containsWorldPoint(touch->location))
+            return false;
+        if (isEditing())
+            moveCaret(byteUnder(touch->location), false);
+        return true;
+    };
+    touches->moved = [this](Touch* touch) {
+        if (isEditing())
+            moveCaret(byteUnder(touch->location), true);
+    };
+    touches->ended = [this](Touch* touch) {
+        if (containsWorldPoint(touch->location))
+            beginEditing();
+    };
+    addListener(touches);
+
+    // Ahead of everything else, so that no swallowed touch leaves the keyboard up.
+    static const bool watching = [] {
+        auto* elsewhere = TouchHandler::create();
+        elsewhere->began = [](Touch* touch) {
+            if (auto* box = dynamic_cast<EditBox*>(focused()); box && !box->containsWorldPoint(touch->location))
+                box->endEditing();
+            return false;
+        };
+        EventDispatcher::add(elsewhere, std::numeric_limits<int>::min());
+        return true;
+    }();
+    (void)watching;
+}
+
+void EditBox::setContentSize(Size size)
+{
+    Node::setContentSize(size);
+    if (background_) {
+        background_->setAnchor({});
+        background_->setPosition({});
+        background_->setContentSize(size);
+    }
+}
+
+void EditBox::setText(const std::string& text)
+{
+    text_ = repaired(text);
+    composition_.clear();
+    moveCaret(text_.size(), false);
+}
+
+void EditBox::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (!enabled)
+        endEditing();
+}
+
+void EditBox::beginEditing()
+{
+    if (isEditing() || !enabled_)
+        return;
+    const Retained<Node> held = this;
+    takeFocus();
+    moveCaret(text_.size(), false);
+    if (View* view = Director::getInstance()->getView()) {
+        const Size window = Director::getInstance()->getWinSize();
+        view->startTextEntry(Transform{1 / window.width, 0, 0, 1 / window.height}.apply(getWorldBox()));
+    }
+    if (delegate_)
+        delegate_->editBoxEditingDidBegin(this);
+}
+
+void EditBox::endEditing()
+{
+    if (!isEditing())
+        return;
+    const Retained<Node> held = this;
+    insertText(std::string(composition_));
+    dropFocus();
+    scrollX_ = 0;
+    if (View* view = Director::getInstance()->getView())
+        view->stopTextEntry();
+    if (delegate_)
+        delegate_->editBoxEditingDidEnd(this);
+}
+
+void EditBox::onExit()
+{
+    endEditing();
+    Node::onExit();
+}
+
+bool EditBox::accepts(char32_t character) const
+{
+    const bool isDigit = character >= '0' && character <= '9';
+    switch (mode_) {
+    case InputMode::Numeric: return isDigit;
+    case InputMode::PhoneNumber: return isDigit || character == '+';
+    default: return character >= ' ' && character != 0x7F;
+    }
+}
+
+void EditBox::insertText(std::string_view text)
+{
+    composition_.clear();
+    const std::string valid = repaired(text);
+    size_t length = characterCount(text_) - characterCount(selection());
+    std::string taken;
+    for (auto next = valid.begin();
+         next != valid.end() && (maxLength_ <= 0 || length < static_cast<size_t>(maxLength_));) {
+        if (const char32_t character = utf8::next(next, valid.end()); accepts(character)) {
+            utf8::append(character, std::back_inserter(taken));
+            ++length;
+        }
+    }
+    if (!taken.empty())
+        replaceSelection(taken);
+}
+
+void EditBox::setComposition(std::string_view text)
+{
+    composition_ = repaired(text);
+}
+
+void EditBox::pressKey(EditKey key, bool selecting)
+{
+    const Retained<Node> held = this;
+    View* view = Director::getInstance()->getView();
+    const bool hasSelection = caret_ != selectionStart_;
+    const auto [first, last] = std::minmax({caret_, selectionStart_});
+    switch (key) {
+    case EditKey::Left:
+        return moveCaret(hasSelection && !selecting ? first : previousBoundary(text_, caret_), selecting);
+    case EditKey::Right: return moveCaret(hasSelection && !selecting ? last : nextBoundary(text_, caret_), selecting);
+    case EditKey::Home: return moveCaret(0, selecting);
+    case EditKey::End: return moveCaret(text_.size(), selecting);
+    case EditKey::SelectAll: selectionStart_ = 0; return moveCaret(text_.size(), true);
+    case EditKey::Backspace:
+    case EditKey::Delete:
+        if (!hasSelection)
+            moveCaret(key == EditKey::Delete ? nextBoundary(text_, caret_) : previousBoundary(text_, caret_), true);
+        return replaceSelection({});
+    case EditKey::Copy:
+    case EditKey::Cut:
+        if (!view || !hasSelection || flag_ == InputFlag::Password)
+            return;
+        view->setClipboard(selection());
+        return key == EditKey::Cut ? replaceSelection({}) : void();
+    case EditKey::Paste: return insertText(view ? view->getClipboard() : "");
+    case EditKey::Return:
+        endEditing();
+        if (delegate_)
+            delegate_->editBoxReturn(this);
+    }
+}
+
+std::string EditBox::selection() const
+{
+    const auto [first, last] = std::minmax(caret_, selectionStart_);
+    return text_.substr(first, last - first);
+}
+
+void EditBox::replaceSelection(const std::string& text)
+{
+    const auto [first, last] = std::minmax({caret_, selectionStart_});
+    if (first == last && text.empty())
+        return;
+    text_.replace(first, last - first, text);
+    moveCaret(first + text.size(), false);
+    const Retained<Node> held = this;
+    if (delegate_)
+        delegate_->editBoxTextChanged(this, std::string(text_));
+}
+
+void EditBox::moveCaret(size_t byte, bool selecting)
+{
+    caret_ = byte;
+    if (!selecting)
+        selectionStart_ = byte;
+    caretMovedAt_ = Clock::now();
+}
+
+size_t EditBox::byteUnder(Vec2 world) const
+{
+    const std::string visible = shown(text_);
+    const size_t shownByte =
+        TextLayout(visible, Font::get({}), fontSize_).byteAt(toLocal(world).x - padding_ + scrollX_);
+    size_t byte = 0;
+    for (size_t count = characterCount(visible.substr(0, shownByte)); count > 0; --count)
+        byte = nextBoundary(text_, byte);
+    return byte;
+}
+
+std::string EditBox::shown(std::string_view text) const
+{
+    if (flag_ != InputFlag::Password)
+        return std::string(text);
+    std::string dots;
+    for (size_t count = characterCount(text); count > 0; --count)
+        dots += kDot;
+    return dots;
+}
+
+void EditBox::draw(Renderer& renderer, const Transform& transform, Color tint)
+{
+    const Size size = getContentSize();
+    const Rect field(padding_ - kCaretWidth, 0, size.width - 2 * (padding_ - kCaretWidth), size.height);
+    const auto drawText = [&](const std::string& text, float fontSize, Color color) {
+        const Font& font = Font::get({});
+        const Vec2 pen(padding_ - scrollX_, size.height / 2 + (font.getLineHeight() / 2 - font.getAscent()) * fontSize);
+        TextLayout(text, font, fontSize).drawLine(renderer, transform, 0, pen, color * tint);
+    };
+    renderer.clipToBox(transform.apply(field), [&] {
+        if (isEditing())
+            drawEditing(renderer, transform, tint);
+        if (text_.empty() && composition_.empty())
+            drawText(placeholder_, placeholderFontSize_ > 0 ? placeholderFontSize_ : fontSize_, placeholderColor_);
+        else
+            drawText(shown(std::string(text_).insert(caret_, composition_)), fontSize_, fontColor_);
+    });
+}
+
+/// The selection, the line under a composition and the caret, which is also scrolled into sight.
+void EditBox::drawEditing(Renderer& renderer, const Transform& transform, Color tint)
+{
+    const std::string whole = std::string(text_).insert(caret_, composition_);
+    const TextLayout layout(shown(whole), Font::get({}), fontSize_);
+    const auto xOf = [&](size_t byte) { return layout.caretX(shown(whole.substr(0, byte)).size()); };
+    const float caretX = xOf(caret_ + composition_.size());
+    const float room = std::max(0.f, getContentSize().width - 2 * padding_);
+    scrollX_ = std::clamp(std::clamp(scrollX_, caretX - room, caretX), 0.f, std::max(0.f, layout.getWidth() - room));
+
+    const float height = Font::get({}).getLineHeight() * fontSize_;
+    const auto fill = [&](float from, float to, float thickness, Color color) {
+        const Rect bar(padding_ - scrollX_ + std::min(from, to), (getContentSize().height - height) / 2,
+                       std::abs(to - from), thickness);
+        renderer.drawQuad({Texture::white(), color * tint}, transform, bar, {});
+    };
+    fill(xOf(selectionStart_), xOf(caret_), height, kSelectionColor);
+    fill(xOf(caret_), caretX, kCaretWidth, fontColor_);
+    if (std::fmod(Clock::now() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2)
+        fill(caretX, caretX + kCaretWidth, height, fontColor_);
+}
+
+} // namespace tolvy
