@@ -1,0 +1,126 @@
+#include "platform/engine/nodes/ClipNode.h"
+#include "platform/engine/nodes/Label.h"
+#include "platform/engine/nodes/NineSlice.h"
+#include "platform/engine/nodes/RadialProgress.h"
+#include "platform/engine/nodes/ShapeNode.h"
+#include "platform/engine/scene/Layer.h"
+#include "platform/engine/widgets/EditBox.h"
+#include "platform/engine/widgets/ScrollView.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvy {
+namespace {
+
+constexpr Color kBackdrop = Color::hex(0x25123A);
+
+template <class T>
+T* put(Node* parent, T* node, Vec2 corner)
+{
+    node->setAnchor({});
+    node->setPosition(corner);
+    parent->addChild(node);
+    return node;
+}
+
+/// 90 x 90, blue with a red left third.
+Sprite* flag()
+{
+    Texture* texture = Texture::create(Image::filled(90, 90, Color::Blue));
+    texture->update(0, 0, Image::filled(30, 90, Color::Red));
+    return Sprite::create(texture);
+}
+
+ClipNode* disc(Vec2 center)
+{
+    auto* stencil = ShapeNode::create();
+    stencil->fillCircle(center, 100, Color::White);
+    return ClipNode::create(stencil);
+}
+
+Node* everyKindOfNode()
+{
+    Node* root = ColorLayer::create(kBackdrop);
+    put(root, flag(), {100, 100})->setTextureRect({0, 0, 200, 90});
+    put(root, flag(), {400, 100})->setFlippedX(true);
+    put(root, flag(), {600, 100})->setGray(true);
+    put(root, flag(), {800, 100})->setContentSize({200, 200});
+    put(root, NineSlice::create(flag(), {40, 0, 10, 0}), {1100, 100})->setContentSize({600, 150});
+    put(root, RadialProgress::create(flag()), {100, 300})->setPercentage(25);
+
+    Node* faded = put(root, Node::create(), {300, 300});
+    faded->setOpacity(0);
+    put(faded, flag(), {});
+    Node* cascading = put(faded, Node::create(), {100, 0});
+    cascading->setOpacity(0);
+    cascading->setCascadeOpacity(true);
+    put(cascading, flag(), {});
+
+    ScrollView* view = put(root, ScrollView::create(), {700, 400});
+    view->setContentSize({400, 150});
+    Node* inner = put(put(view, disc({100, 100}), {}), disc({200, 100}), {});
+    put(inner, ColorLayer::create(Color::Green), {-500, -300});
+
+    put(root, Label::create("Tiến lên miền Nam: ắ ệ ỡ ự Đ", 90), {100, 900})->setTextColor(Color::Yellow);
+    Label* styled = put(root, Label::create("Ba đôi thông chặt heo, tứ quý chặt đôi heo", 50), {100, 650});
+    styled->setDimensions({600, 200});
+    styled->setAlignment(TextAlign::Center, TextVAlign::Middle);
+    styled->setBold(true);
+    styled->setItalic(true);
+    styled->setUnderline(true);
+    styled->setShadow();
+
+    EditBox* box = put(root, EditBox::create({500, 90}, ColorLayer::create(Color::Black)), {1200, 650});
+    box->setPlaceholder("Tên của bạn");
+    box->setName("box");
+    return root;
+}
+
+TEST(Drawing, ShowsEveryKindOfNode)
+{
+    Driver app({1920, 1080});
+    app.show(everyKindOfNode());
+    app.type("box", "Sảnh rồng");
+    app.press(EditKey::Left, true);
+    app.screenshot("engine");
+    const Image screen = app.capture();
+
+    const struct {
+        const char* what;
+        int x, y;
+        Color color;
+    } probes[] = {
+        {"a sprite", 110, 150, Color::Red},
+        {"edge pixels repeat", 290, 150, Color::Blue},
+        {"flipped", 480, 150, Color::Red},
+        {"grey", 610, 150, {76, 76, 76}},
+        {"content size does not stretch", 950, 150, kBackdrop},
+        {"a cap keeps its width", 1125, 240, Color::Red},
+        {"the middle stretches", 1140, 240, Color::Blue},
+        {"the swept quarter", 170, 370, Color::Blue},
+        {"the rest of the circle", 170, 320, kBackdrop},
+        {"opacity stays with its node", 310, 350, Color::Red},
+        {"unless it cascades", 410, 350, kBackdrop},
+        {"inside both masks", 850, 500, Color::Green},
+        {"inside only the outer mask", 750, 500, kBackdrop},
+        {"inside only the inner mask", 950, 500, kBackdrop},
+        {"inside the masks but outside the view", 850, 565, kBackdrop},
+        {"the stem of the T", 127, 950, Color::Yellow},
+        {"beside it", 110, 940, kBackdrop},
+    };
+    for (const auto& probe : probes)
+        EXPECT_EQ(screen.pixel(probe.x, screen.height - 1 - probe.y), probe.color) << probe.what;
+}
+
+TEST(Drawing, HasAGlyphForEveryVietnameseLetter)
+{
+    for (const bool bold : {false, true}) {
+        const auto glyphs = Font::get({}, bold).shape("ắằẳẵặấầẩẫậếềểễệốồổỗộớờởỡợứừửữựỳỷỹỵđĐẮỆỠỰ");
+        EXPECT_EQ(glyphs.size(), 40u);
+        EXPECT_EQ(std::ranges::count(glyphs, 0u, &ShapedGlyph::index), 0);
+    }
+}
+
+} // namespace
+} // namespace tolvy

@@ -1,0 +1,125 @@
+#include "platform/engine/nodes/Label.h"
+#include "platform/engine/scene/Layer.h"
+#include "platform/engine/widgets/EditBox.h"
+#include "platform/engine/widgets/ScrollView.h"
+#include "platform/engine/widgets/TableScrollView.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvy {
+namespace {
+
+struct Widgets : testing::Test, EditBoxDelegate, ScrollDelegate {
+    void editBoxTextChanged(EditBox*, const std::string&) override { ++changes; }
+    void scrollViewDidScroll(TableScrollView*) override { ++changes; }
+
+    template <class T>
+    T* place(T* node)
+    {
+        node->setPosition(500, 400);
+        root->addChild(node);
+        return node;
+    }
+
+    Driver app;
+    Node* root = app.show(Layer::create());
+    int changes = 0;
+};
+
+TEST_F(Widgets, LabelIsMeasuredAtOnceWithItsBlanks)
+{
+    Label* label = Label::create("Tứ quý", 40);
+    const Size line = label->getContentSize();
+    label->setText(" Tứ quý ");
+    EXPECT_GT(label->getContentSize().width, line.width + 15);
+    label->setText("Tứ quý Tứ quý\n\xFF");
+    label->setDimensions({line.width, 0});
+    EXPECT_EQ(label->getContentSize(), Size(line.width, 3 * line.height));
+    label->setDimensions({1, 0});
+    label->setText("Chặt");
+    EXPECT_EQ(label->getLineCount(), 4);
+}
+
+TEST_F(Widgets, ScrollViewCoastsBouncesAndReportsItsEdgeForTheWheelToo)
+{
+    ScrollView* view = place(ScrollView::create());
+    view->setBounce(true);
+    view->setContentSize({300, 300});
+    view->setInnerSize({10, 1000});
+    EXPECT_EQ(view->getInnerSize(), Size(300, 1000));
+    EXPECT_EQ(view->getOffset(), Vec2(0, -700));
+    view->onEvent([&](ScrollEvent event) { changes += event == ScrollEvent::BounceBottom; });
+
+    app.drag(view, {50, 100});
+    const float released = view->getOffset().y;
+    app.runFor(3);
+    EXPECT_GT(view->getOffset().y, released + 50);
+    EXPECT_EQ(changes, 0);
+
+    app.turnWheel(view, {0, 5000});
+    EXPECT_EQ(changes, 1);
+    app.drag(view, {0, 140});
+    EXPECT_GT(view->getOffset().y, 10);
+    app.runFor(2);
+    EXPECT_EQ(view->getOffset(), Vec2());
+}
+
+TEST_F(Widgets, TableScrollViewKeepsChildrenInItsContainerAndTellsItsDelegate)
+{
+    TableScrollView* view = place(TableScrollView::create({300, 200}));
+    view->setContentSize({300, 900});
+    view->setScrollDelegate(this);
+    view->addChild(TableCell::create());
+    EXPECT_EQ(view->getContainer()->getChildren().size(), 1u);
+    view->setOffset(view->getMinOffset());
+    EXPECT_EQ(view->getOffset().y, -700);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Widgets, EditBoxEditsByCharacters)
+{
+    EditBox* box = place(EditBox::create({400, 80}));
+    box->setEditDelegate(this);
+    box->setText("set from code");
+    EXPECT_EQ(changes, 0);
+
+    box->setMaxLength(8);
+    app.type(box, "Tiến\n lên miền");
+    EXPECT_EQ(box->getText(), "Tiến lên");
+    app.press(EditKey::Left);
+    app.press(EditKey::Backspace);
+    box->setComposition("e");
+    box->insertText("ệ");
+    EXPECT_EQ(box->getText(), "Tiến lện");
+
+    app.press(EditKey::Home, true);
+    app.press(EditKey::Cut);
+    app.press(EditKey::End);
+    app.press(EditKey::Paste);
+    EXPECT_EQ(box->getText(), "nTiến lệ");
+    app.tapAt({5, 5});
+    EXPECT_FALSE(box->isEditing());
+
+    box->setInputMode(InputMode::Numeric);
+    box->setInputFlag(InputFlag::Password);
+    app.type(box, "1a2.3");
+    app.press(EditKey::SelectAll);
+    app.press(EditKey::Copy);
+    EXPECT_EQ(box->getText(), "123");
+    EXPECT_EQ(Director::getInstance()->getView()->getClipboard(), "Tiến lệ");
+}
+
+TEST_F(Widgets, DriverRefusesWhatAFingerCouldNotReach)
+{
+    EditBox* box = place(EditBox::create({400, 80}));
+    place(EditBox::create({100, 80}));
+    EXPECT_THROW(app.tap(box), std::runtime_error);
+    EXPECT_NO_THROW(app.tap(box, {0.1f, 0.5f}));
+    box->setPositionX(-500);
+    EXPECT_THROW(app.tap(box), std::runtime_error);
+    EXPECT_THROW(app.tap("no such widget"), std::runtime_error);
+}
+
+} // namespace
+} // namespace tolvy
