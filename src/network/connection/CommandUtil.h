@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ids/Event.h"
+#include "network/connection/ConnectFailure.h"
+#include "network/connection/NetworkCommand.h"
+
+namespace tolvy {
+
+class BufferWriter;
+
+/// Frames a payload and sends it in one of three modes. Each send takes the handlers given to `ServerAPI::once` since
+/// the send before. A writer is only read, and null stands for an empty payload.
+class CommandUtil {
+public:
+    /// Which request a frame carries. No request of the client has an index of its own.
+    struct Header {
+        Header(Event event, int16_t index = -1) : event(event), index(index) {}
+
+        Event event;
+        int16_t index;
+    };
+
+    /// Is offered each request before the network is; returns true when it has dealt with it.
+    using Interceptor = std::function<bool(NetworkCommand*)>;
+    static void setInterceptor(Interceptor interceptor);
+
+    /// Both give null for a payload that is too long for a frame.
+    static NetworkPackage* createPackage(Header header, BufferWriter* writer);
+    static NetworkCommand* createCommand(Header header, BufferWriter* writer);
+
+    static void send(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
+                     std::function<void()> onTimeout = {});
+    /// As `send`, and again after a reconnection while no reply has come.
+    static void sendRedo(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
+                         std::function<void()> onTimeout = {});
+    /// Closes the connection and sends over a new one. Here the default is to wait for the reply without time-out.
+    static void sendReset(Header header, BufferWriter* writer = nullptr, ConnectFailureHandler onConnectFailure = {},
+                          float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});
+};
+
+} // namespace tolvy

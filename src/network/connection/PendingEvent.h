@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ids/Event.h"
+#include "network/connection/NetworkCommand.h"
+
+namespace tolvy {
+
+/// A request that waits for one of its replies.
+class PendingEvent : public Ref {
+public:
+    PendingEvent(NetworkCommand* command, HandlerMap handlers, Redo redo);
+
+    int8_t getCode() const;
+    bool isRedo() const { return redo_ == Redo::Yes; }
+
+    void when(Event event, Handler handler);
+    /// Null when the request does not wait for that code.
+    const Handler* findHandler(int8_t code) const;
+
+    /// Starts the clock. With 0 seconds or less the request never times out.
+    void setTimeout(float seconds, std::function<void()> onTimeout);
+    void clearTimeout() { timeout_ = 0; }
+    bool hasTimedOut() const;
+    const std::function<void()>& getTimeoutHandler() const { return onTimeout_; }
+
+    /// Queues the request again and starts its clock afresh.
+    void resend();
+
+private:
+    Retained<NetworkCommand> command_;
+    HandlerMap handlers_;
+    Redo redo_;
+    double start_ = 0;
+    float timeout_ = 0;
+    std::function<void()> onTimeout_;
+};
+
+} // namespace tolvy

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ids/Event.h"
+#include "network/connection/NetworkCommand.h"
+
+namespace tolvy {
+
+class PendingEvent;
+
+/// Routes each received message: to the oldest request that waits for it, else to the active scene's handler, else to
+/// the application's. Events that share a code share a handler. Main thread only.
+class ServerAPI {
+public:
+    /// Handles a reply to the request that is sent next.
+    static void once(Event event, Handler handler);
+    /// Handles an event until the scene is left.
+    static void when(Event event, Handler handler);
+    /// Handles an event for as long as the application runs.
+    static void global(Event event, Handler handler);
+
+    /// Hands over the handlers given to `once` since the last send.
+    static HandlerMap getCallbacks();
+    /// Makes a request wait for its replies; without handlers there is nothing to wait for.
+    static void addPendingEvents(NetworkCommand* command, const HandlerMap& handlers, float timeout = kDefaultTimeout,
+                                 std::function<void()> onTimeout = {}, Redo redo = Redo::No);
+
+    static void processEvent(BKEvent* event);
+
+    /// The oldest pending request whose time is up, or null.
+    static PendingEvent* getTimedoutEvent();
+    /// Lets every pending request wait without time-out.
+    static void resetTimeout();
+    static void resetPendingEvents();
+    /// Forgets everything but the application's handlers.
+    static void reset();
+    /// After a reconnection: sends the newest request of each kind again if it asked for that, and drops the others.
+    static void redoPendingEvents();
+};
+
+} // namespace tolvy
