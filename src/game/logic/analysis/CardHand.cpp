@@ -98,7 +98,7 @@ std::string CardHand::toString(const CardHand* hand) const
 
 void CardHand::sortByValue()
 {
-    std::ranges::sort(cards_, [this](auto* a, auto* b) { return compare(a, b) < 0; });
+    std::ranges::sort(cards_, [this](const CardData* a, const CardData* b) { return compare(a, b) < 0; });
 }
 
 std::vector<int> CardHand::countRank() const
