@@ -7,7 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(TOLVY_WERROR "Treat warnings as errors" OFF)
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${TOLVY_WERROR}>:-Werror>)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-mismatched-tags $<$<BOOL:${TOLVY_WERROR}>:-Werror>)
 
 find_program(CCACHE ccache)
 if(CCACHE)

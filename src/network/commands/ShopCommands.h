@@ -1,0 +1,68 @@
+#pragma once
+
+#include "network/commands/Reply.h"
+#include "network/data/ErrorRecords.h"
+#include "network/data/shop/ShopRecords.h"
+
+namespace tolvy {
+
+/// Asks how the player may top up.
+struct GetContentProviderCommand {
+    static void send(Reply<ContentProviderData> received);
+};
+
+/// Buys a gold pack with coins.
+struct BuyItemCommand {
+    static void send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<BuyItemFailureData> refused);
+};
+
+/// Tops up with a prepaid card. A time-out is reported, and starts no reconnection.
+struct NTCommand {
+    static void send(const std::string& first, const std::string& second, int8_t provider, Reply<NTData> answered,
+                     Reply<> timedOut);
+};
+
+// A verified purchase is answered with the coins credited, or with a new VIP level, which `VipUpgrade` takes.
+
+/// Has the server verify a purchase from the store.
+struct VerifyTransactionGoogleIAPCommand {
+    static void send(const std::string& first, const std::string& second, const std::string& appId,
+                     ValueReply<int32_t> credited, Reply<> refused);
+};
+
+/// Has the server verify a purchase by its receipt.
+struct VerifyTransactionReceipeCommand {
+    static void send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused);
+};
+
+/// Asks whether a purchase is genuine.
+struct ValidateGoogleIAPCommand {
+    static void send(const std::string& first, const std::string& second, ValueReply<bool> answered);
+};
+
+/// Buys an item through the SMS service.
+struct BuyItemByTxtServiceCommand {
+    static void send(int8_t item, ValueReply<uint8_t, int32_t, const std::string&> answered);
+};
+
+/// Asks for the gift codes on offer.
+struct GetMaNhanQuaListCommand {
+    static void send(ValueReply<const RecordList<MaNhanQuaData>&> listed);
+};
+
+/// Asks what a gift code gives.
+struct GetMaNhanQuaCommand {
+    static void send(const std::string& code, Reply<MaNhanQuaData> found, Reply<MaNhanQuaInvalidData> refused);
+};
+
+/// Redeems a gift code.
+struct ClaimMaNhanQuaCommand {
+    static void send(const std::string& code, Reply<MaNhanQuaData> claimed, Reply<MaNhanQuaInvalidData> refused);
+};
+
+/// Asks about a promotion.
+struct GetAppPromotionInfoCommand {
+    static void send(const std::string& value);
+};
+
+} // namespace tolvy

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "network/commands/Reply.h"
+#include "network/data/shop/VipRecords.h"
+
+namespace tolvy {
+
+/// Asks for the inbox.
+struct GetVipInboxCommand {
+    static void send(Reply<VipInboxData> received);
+};
+
+/// Asks for the VIP ranking.
+struct GetVipRankingCommand {
+    static void send(Reply<VipMemberListData> received);
+};
+
+/// Starts a conversation with the administrators.
+struct SentMailCommand {
+    static void send(const std::string& title, const std::string& content, Reply<> sent, Reply<> refused);
+};
+
+/// Asks for one conversation.
+struct GetMailContentCommand {
+    static void send(int32_t mailId, Reply<VipMailContentData> received);
+};
+
+/// Adds to a conversation; the reply is the message to append to it.
+struct ReplyMailCommand {
+    static void send(int32_t mailId, const std::string& text, Reply<VipMailItemData> added);
+};
+
+/// Rates the administrator's answer.
+struct RateAdminCommand {
+    static void send(int32_t mailId, int8_t rating, Reply<> rated);
+};
+
+/// Deletes conversations, the first 255 of them.
+struct DeleteMailCommand {
+    static void send(const std::vector<int32_t>& mailIds, Reply<> deleted);
+};
+
+} // namespace tolvy
