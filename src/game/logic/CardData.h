@@ -52,7 +52,7 @@ public:
     static int compare(const CardData* a, const CardData* b);
     static bool equals(const CardData* a, const CardData* b, bool withSuit = true);
     /// Whether the lists hold the same cards, in any order.
-    static bool equals(CardList a, CardList b, bool withSuit = true);
+    static bool equals(const CardList& a, const CardList& b, bool withSuit = true);
 
     static int8_t parseRank(std::string_view text);
     static Suit parseSuite(std::string_view text);
