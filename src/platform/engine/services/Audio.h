@@ -4,7 +4,7 @@
 
 namespace tolvy {
 
-/// One channel of music and any number of effects. With no sound device, or a file that does not load, it stays
+/// One channel of music and up to 32 effects at a time. With no sound device, or a file that does not load, it stays
 /// silent. Paths are those of `Files`; volumes run from 0 to 1. Main thread only.
 class Audio {
 public:

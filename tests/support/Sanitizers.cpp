@@ -1,0 +1,37 @@
+// The sanitizers read these before `main`. The JVM is not instrumented: it never frees what it holds at exit, and it
+// orders its threads by means that the race detector cannot see. The GL driver keeps its memory too.
+extern "C" {
+
+const char* __asan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+const char* __lsan_default_suppressions()
+{
+    return "leak:libjvm.so\n"
+           "leak:libjava.so\n"
+           "leak:libjimage.so\n"
+           "leak:libzip.so\n"
+           "leak:_dri.so\n"
+           "leak:libEGL_mesa.so\n";
+}
+
+const char* __tsan_default_options()
+{
+    return "halt_on_error=1:report_thread_leaks=0";
+}
+
+const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libjvm.so\n"
+           "called_from_lib:libjava.so\n"
+           "called_from_lib:libnio.so\n"
+           "called_from_lib:libnet.so\n";
+}
+}
