@@ -39,7 +39,7 @@ public:
     void playSystemNotifySound() const;
 
     void openUrl(const std::string& url) const;
-    void openMarket(const std::string& package) const;
+    void openMarket(const std::string& link) const;
     void navigateMarket(const std::string& link) const;
     void sendMail(const std::string& address) const;
     /// Dials the number.
