@@ -1,0 +1,4 @@
+package k.vn.tolvy;
+
+/** A social network with no methods. */
+public final class FacebookServiceAndroid {}
