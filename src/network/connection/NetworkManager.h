@@ -12,6 +12,7 @@ class NetworkCommand;
 class OutputQueue;
 class SocketClient;
 class ThreadBase;
+struct ServerAddress;
 
 /// Owns the one connection to the game server and the two threads that serve it. Main thread only.
 class NetworkManager {
@@ -46,16 +47,29 @@ public:
     void onDisconnected(Listener listener) { disconnected_ = std::move(listener); }
 
 private:
+    /// Who waits for the attempt under way. It stays here so that no callback passes between threads.
+    struct Caller {
+        Listener onSuccess;
+        ConnectFailureHandler onFailure;
+    };
+
     NetworkManager();
 
-    void endAttempt();
-    void succeed(std::shared_ptr<SocketClient> client, const Listener& onSuccess);
-    void fail(ConnectFailure failure, const ConnectFailureHandler& onFailure);
+    void beginAttempt(Caller caller);
+    /// Makes whatever the attempt still reports outdated.
+    Caller endAttempt();
+    ServerAddress addressOf(const std::string& host, int port) const;
+    void whenConnectFinished(int attempt, const std::shared_ptr<SocketClient>& client);
+    void finishAttempt(const std::shared_ptr<SocketClient>& client);
+    bool startThreads(const std::shared_ptr<SocketClient>& client);
+    void closeConnection();
+    void fail(ConnectFailure failure);
 
     Listener connectSuccess_;
     Listener connectFailure_;
     Listener disconnected_;
     int attempt_ = 0;
+    Caller caller_;
     std::string lastHost_;
     std::shared_ptr<SocketClient> client_;
     std::shared_ptr<OutputQueue> outputQueue_;

@@ -20,7 +20,7 @@ public:
     /// Null only for the server's texts, which have no default.
     ServerEntity* get(EntityType type);
     const ShopGoldPacks* goldPacks() { return as<ShopGoldPacks>(EntityType::GoldPacks); }
-    const ShopIAPPacks* iapPacks() { return as<ShopIAPPacks>(EntityType::IAPPacks); }
+    ShopIAPPacks* iapPacks() { return as<ShopIAPPacks>(EntityType::IAPPacks); }
     const VipLevels* vipLevels() { return as<VipLevels>(EntityType::VipLevels); }
     const ChatMessages* chatPhrases() { return as<ChatMessages>(EntityType::ChatPhrases); }
     const ChatMessages* tips() { return as<ChatMessages>(EntityType::Tips); }
@@ -51,13 +51,14 @@ public:
 
 private:
     template <class Kind>
-    const Kind* as(EntityType type)
+    Kind* as(EntityType type)
     {
-        return static_cast<const Kind*>(get(type));
+        return static_cast<Kind*>(get(type));
     }
 
     void load();
     void merge(ServerEntity* pushed);
+    void publishTexts() const;
 
     std::vector<Retained<ServerEntity>> entities_;
 };

@@ -48,6 +48,7 @@ struct ShopIAPPack {
     /// A whole number on the wire.
     double price = 0;
     std::string productId;
+    /// What the shop shows: the name, until the market has told its price.
     std::string name;
 
     static ShopIAPPack read(BufferReader* in);
@@ -62,7 +63,7 @@ public:
     static ShopIAPPacks* createDefault();
 
     /// Null when no pack has that product id.
-    const ShopIAPPack* getById(const std::string& productId) const;
+    ShopIAPPack* getById(const std::string& productId);
     /// Removes the packs after the first whose product id is empty or already taken.
     void removeInvalid();
 

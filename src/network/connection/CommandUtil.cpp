@@ -1,0 +1,99 @@
+#include "network/connection/CommandUtil.h"
+
+#include "core/settings/AppSettings.h"
+#include "core/util/Log.h"
+#include "network/connection/NetworkManager.h"
+#include "network/connection/ServerAPI.h"
+#include "network/wire/BufferWriter.h"
+#include "network/wire/Events.h"
+#include "network/wire/NetworkPackage.h"
+
+namespace tolvy {
+namespace {
+
+CommandUtil::Interceptor& interceptor()
+{
+    static auto* installed = new CommandUtil::Interceptor;
+    return *installed;
+}
+
+/// Null when the request is not to reach the network.
+NetworkCommand* commandForNetwork(CommandUtil::Header header, BufferWriter* writer)
+{
+    NetworkCommand* command = CommandUtil::createCommand(header, writer);
+    if (!command) {
+        // Its handlers must not fall to the next request.
+        ServerAPI::getCallbacks();
+        return nullptr;
+    }
+    return interceptor() && interceptor()(command) ? nullptr : command;
+}
+
+void sendNow(CommandUtil::Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout,
+             Redo redo)
+{
+    if (NetworkCommand* command = commandForNetwork(header, writer))
+        command->send(ServerAPI::getCallbacks(), timeout, std::move(onTimeout), redo);
+}
+
+} // namespace
+
+void CommandUtil::setInterceptor(Interceptor installed)
+{
+    interceptor() = std::move(installed);
+}
+
+NetworkPackage* CommandUtil::createPackage(Header header, BufferWriter* writer)
+{
+    const int8_t code = Events::get(header.event);
+    Bytes frame = (writer ? writer : make<BufferWriter>())->getFrame(code, header.index);
+    if (frame.empty()) {
+        warn("CommandUtil::createPackage too long %s (%d)", Events::getName(code), int{code});
+        return nullptr;
+    }
+    return make<NetworkPackage>(std::move(frame));
+}
+
+NetworkCommand* CommandUtil::createCommand(Header header, BufferWriter* writer)
+{
+    NetworkPackage* package = createPackage(header, writer);
+    return package ? NetworkCommand::create(package) : nullptr;
+}
+
+void CommandUtil::send(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout)
+{
+    sendNow(header, writer, timeout, std::move(onTimeout), Redo::No);
+}
+
+void CommandUtil::sendRedo(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout)
+{
+    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Yes);
+}
+
+void CommandUtil::sendReset(Header header, BufferWriter* writer, ConnectFailureHandler onConnectFailure, float timeout,
+                            std::function<void()> onTimeout)
+{
+    const Retained<NetworkCommand> command = commandForNetwork(header, writer);
+    if (!command)
+        return;
+    NetworkManager* network = NetworkManager::getInstance();
+    network->disconnect();
+    network->reset();
+
+    const float replyTimeout = timeout == kDefaultTimeout ? kNoTimeout : timeout;
+    auto connected = [command, handlers = ServerAPI::getCallbacks(), replyTimeout, onTimeout = std::move(onTimeout)] {
+        command->send(handlers, replyTimeout, onTimeout, Redo::No);
+    };
+    auto failed = [onConnectFailure = std::move(onConnectFailure)](ConnectFailure failure) {
+        // The server may have moved, and the web settings would say where to.
+        AppSettings::getInstance()->loadWebSettings();
+        if (onConnectFailure)
+            onConnectFailure(failure);
+    };
+    const AppSettings* settings = AppSettings::getInstance();
+    network->connect(settings->getFirst({Setting::ServerHostOverride, Setting::ServerHost}),
+                     settings->getInt(Setting::ServerPort), std::move(connected), std::move(failed),
+                     settings->getFloat(Setting::ConnectTimeout));
+}
+
+} // namespace tolvy

@@ -1,0 +1,146 @@
+#include "network/connection/ServerAPI.h"
+
+#include "core/settings/AppSettings.h"
+#include "core/util/Log.h"
+#include "network/connection/PendingEvent.h"
+#include "network/connection/ReconnectManager.h"
+#include "network/wire/BKEvent.h"
+#include "network/wire/BufferReader.h"
+#include "network/wire/Events.h"
+
+#include <algorithm>
+
+namespace tolvy {
+namespace {
+
+struct Routes {
+    HandlerMap tempEvents;
+    HandlerMap sceneEvents;
+    HandlerMap globalEvents;
+    /// Oldest first.
+    std::vector<Retained<PendingEvent>> pendingEvents;
+};
+
+Routes& routes()
+{
+    static auto* shared = new Routes;
+    return *shared;
+}
+
+void call(const Handler& handler, const BKEvent& event)
+{
+    if (handler)
+        handler(make<BufferReader>(event));
+}
+
+bool routeToRequest(const BKEvent& event)
+{
+    auto& pending = routes().pendingEvents;
+    const int8_t code = event.getType();
+    const auto found = std::ranges::find_if(pending, [code](auto& request) { return request->findHandler(code); });
+    if (found == pending.end())
+        return false;
+    const Retained<PendingEvent> answered = *found;
+    pending.erase(found);
+    call(*answered->findHandler(code), event);
+    return true;
+}
+
+bool routeTo(const HandlerMap& handlers, const BKEvent& event)
+{
+    const auto found = handlers.find(event.getType());
+    if (found == handlers.end())
+        return false;
+    // A copy, because a handler that switches scene, or registers another, destroys the one in the map.
+    call(Handler(found->second), event);
+    return true;
+}
+
+} // namespace
+
+void ServerAPI::once(Event event, Handler handler)
+{
+    routes().tempEvents[Events::get(event)] = std::move(handler);
+}
+
+void ServerAPI::when(Event event, Handler handler)
+{
+    routes().sceneEvents[Events::get(event)] = std::move(handler);
+}
+
+void ServerAPI::global(Event event, Handler handler)
+{
+    routes().globalEvents[Events::get(event)] = std::move(handler);
+}
+
+HandlerMap ServerAPI::getCallbacks()
+{
+    return std::exchange(routes().tempEvents, {});
+}
+
+void ServerAPI::addPendingEvents(NetworkCommand* command, const HandlerMap& handlers, float timeout,
+                                 std::function<void()> onTimeout, Redo redo)
+{
+    if (handlers.empty())
+        return;
+    if (timeout == kDefaultTimeout)
+        timeout = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout);
+    auto request = Retained<PendingEvent>::adopt(new PendingEvent(command, handlers, redo));
+    request->setTimeout(timeout, std::move(onTimeout));
+    routes().pendingEvents.push_back(std::move(request));
+}
+
+void ServerAPI::processEvent(BKEvent* event)
+{
+    if (routeToRequest(*event))
+        return;
+    if (routeTo(routes().sceneEvents, *event))
+        ReconnectManager::getInstance()->processEvent(event);
+    else
+        routeTo(routes().globalEvents, *event);
+}
+
+PendingEvent* ServerAPI::getTimedoutEvent()
+{
+    const auto& pending = routes().pendingEvents;
+    const auto found = std::ranges::find_if(pending, [](auto& request) { return request->hasTimedOut(); });
+    return found == pending.end() ? nullptr : found->get();
+}
+
+void ServerAPI::resetTimeout()
+{
+    for (const auto& request : routes().pendingEvents)
+        request->clearTimeout();
+}
+
+void ServerAPI::resetPendingEvents()
+{
+    // The list is empty before the handlers die, since what they hold may come back here as it is destroyed.
+    const auto dropped = std::exchange(routes().pendingEvents, {});
+}
+
+void ServerAPI::reset()
+{
+    const HandlerMap oneShot = getCallbacks();
+    const HandlerMap scene = std::exchange(routes().sceneEvents, {});
+    resetPendingEvents();
+}
+
+void ServerAPI::redoPendingEvents()
+{
+    auto& pending = routes().pendingEvents;
+    const auto before = std::exchange(pending, {});
+    std::map<int8_t, const PendingEvent*> newest;
+    for (const auto& request : before)
+        newest[request->getCode()] = request;
+    for (const auto& request : before) {
+        if (request->isRedo() && newest[request->getCode()] == request.get())
+            pending.push_back(request);
+    }
+
+    debug("ServerAPI::redoPendingEvents %d events", pending.size());
+    for (const auto& request : pending)
+        request->resend();
+}
+
+} // namespace tolvy

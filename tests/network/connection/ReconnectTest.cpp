@@ -1,0 +1,280 @@
+#include "core/session/Global.h"
+#include "core/text/R.h"
+#include "ids/Text.h"
+#include "network/connection/CommandUtil.h"
+#include "network/connection/ConnectionFixture.h"
+#include "network/connection/ReconnectManager.h"
+#include "network/connection/ServerAPI.h"
+#include "network/data/account/LoginData.h"
+#include "network/wire/BufferWriter.h"
+#include "platform/engine/base/Clock.h"
+
+namespace tolvy {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Bytes kCredentials{0, 2, 'a', 'n', 0, 2, 'p', 'w'};
+
+LoginData* player()
+{
+    auto* login = make<LoginData>();
+    login->loginName = "an";
+    login->loginPassword = "pw";
+    return login;
+}
+
+class ReconnectTest : public ConnectionFixture {
+protected:
+    explicit ReconnectTest(Peer::Mood mood = Peer::Mood::Accepts) : ConnectionFixture(mood)
+    {
+        startHost();
+        Global::getInstance()->login(player());
+        ServerAPI::global(Event::Disconnect, [this](BufferReader*) {
+            network->disconnect();
+            network->raiseDisconnect();
+        });
+    }
+
+    static PlayerLocation& location() { return *Global::getInstance()->getLocation(); }
+
+    void sitDown()
+    {
+        location() = {7, 2, 5};
+        enter(Place::Table);
+    }
+
+    /// The first frame of the next connection.
+    Bytes awaitRetry()
+    {
+        await([&] { return peer.accept(); });
+        return awaitFrame();
+    }
+
+    /// The codes of what the client sends up to its check for updates, with which every recovery ends.
+    Bytes awaitRecovery()
+    {
+        Bytes codes;
+        for (uint8_t code = 0; (code = awaitFrame()[2]) != 126;)
+            codes.push_back(code);
+        return codes;
+    }
+
+    void acceptLogin(std::optional<uint8_t> table = {})
+    {
+        LoginData* login = player();
+        login->isInGame = table.has_value();
+        login->roomId = 1;
+        login->tableId = table.value_or(0);
+        BufferWriter out;
+        LoginData::write(&out, login);
+        peer.send(frame(3, out.getPayload()));
+    }
+
+    ReconnectManager* manager = ReconnectManager::getInstance();
+};
+
+/// The server is down, and the first retry has just been made.
+class RetryLadderTest : public ReconnectTest {
+protected:
+    RetryLadderTest() : ReconnectTest(Peer::Mood::Refuses)
+    {
+        driver.runFor(10);
+        sitDown();
+        network->onConnectFailure([this] { failedAt.push_back(std::lround(Clock::now() - start_)); });
+        start_ = Clock::now();
+        manager->startReconnect();
+    }
+
+    /// Lets each retry fail before the clock moves on.
+    void runTo(int second)
+    {
+        for (; now_ < second; ++now_) {
+            await([&] { return std::ssize(failedAt) > std::min(now_ / 8, 9); });
+            driver.runFor(1);
+        }
+    }
+
+    std::vector<long> failedAt;
+
+private:
+    double start_ = 0;
+    int now_ = 0;
+};
+
+TEST_F(RetryLadderTest, ClimbsFromBadgeToAlertToTheLoginScene)
+{
+    runTo(11);
+    EXPECT_FALSE(screen.showsBadge);
+    runTo(13);
+    EXPECT_TRUE(screen.showsBadge);
+    runTo(27);
+    EXPECT_FALSE(screen.showsAlert());
+    runTo(29);
+    ASSERT_TRUE(screen.showsAlert());
+
+    screen.closeReconnectAlert();
+    runTo(43);
+    EXPECT_FALSE(screen.showsAlert()) << "a dismissed alert sits one retry out";
+    runTo(45);
+    EXPECT_TRUE(screen.showsAlert());
+
+    runTo(79);
+    EXPECT_EQ(screen.place(), Place::Table);
+    runTo(81);
+    EXPECT_EQ(screen.place(), Place::Login);
+    EXPECT_EQ(screen.toast, R::text(Text::ConnectionLost));
+    EXPECT_THAT(failedAt, ElementsAre(0, 8, 16, 24, 32, 40, 48, 56, 64, 72));
+}
+
+TEST_F(RetryLadderTest, EndsWhenTheServerIsBack)
+{
+    runTo(29);
+    peer.listen();
+    driver.runFor(3);
+    EXPECT_EQ(awaitRetry(), frame(18, kCredentials));
+    peer.send(frame(18));
+    EXPECT_THAT(awaitRecovery(), IsEmpty());
+    EXPECT_FALSE(screen.showsBadge || screen.showsAlert());
+    EXPECT_THAT(screen.asked, ElementsAre("resumeReconnect"));
+    driver.runFor(8.1);
+    EXPECT_EQ(awaitFrame(), frame(168)) << "pings, where it would have retried";
+}
+
+TEST_F(RetryLadderTest, EndsWhenThePlayerGivesUp)
+{
+    runTo(29);
+    screen.giveUp();
+    peer.listen();
+    driver.runFor(30);
+    linger();
+    EXPECT_EQ(screen.place(), Place::Login);
+    EXPECT_FALSE(peer.accept());
+}
+
+TEST_F(ReconnectTest, AnAnsweredPingKeepsTheConnectionAndASilentServerLosesIt)
+{
+    settings->set(Setting::PingInterval, 8000);
+    connect();
+    sitDown();
+    driver.runFor(8.1);
+    EXPECT_EQ(awaitFrame(), frame(168));
+    peer.send(frame(168));
+    await([&] { return !screen.served.empty(); });
+    driver.runFor(8);
+    EXPECT_EQ(awaitFrame(), frame(168));
+    driver.runFor(7.8);
+    EXPECT_TRUE(network->isConnected());
+    driver.runFor(0.2);
+    EXPECT_EQ(awaitRetry(), frame(18, kCredentials));
+}
+
+TEST_F(ReconnectTest, AnUnansweredRequestIsSentAgainOverANewConnection)
+{
+    connect();
+    bool isAnswered = false;
+    ServerAPI::once(Event::GetProfile, [&](BufferReader*) { isAnswered = true; });
+    CommandUtil::sendRedo(Event::GetProfile);
+    EXPECT_EQ(awaitFrame(), frame(99));
+    driver.runFor(8.1);
+
+    EXPECT_EQ(awaitRetry()[2], 58);
+    peer.send(frame(58));
+    EXPECT_THAT(awaitRecovery(), ElementsAre(99));
+    peer.send(frame(99));
+    await([&] { return isAnswered; });
+}
+
+TEST_F(ReconnectTest, ARefusedRetryLogsInAndGoesWhereTheServerSays)
+{
+    struct Case {
+        Place from;
+        std::optional<uint8_t> table;
+        Place to;
+        Bytes requests;
+    };
+    const Case cases[] = {
+        {Place::MainLobby, 0x90, Place::Table},
+        {Place::Table, {}, Place::MainLobby},
+        {Place::Friends, {}, Place::Friends, {134}},
+    };
+    connect();
+    for (const Case& each : cases) {
+        enter(each.from);
+        peer.close();
+        awaitRetry();
+        peer.send(frame(216));
+        EXPECT_EQ(awaitRetry()[2], 3);
+        acceptLogin(each.table);
+        EXPECT_EQ(awaitRecovery(), each.requests);
+        EXPECT_EQ(screen.place(), each.to);
+        EXPECT_EQ(screen.toast, each.to == Place::MainLobby ? R::text(Text::SeatLostWhileAway) : "");
+        EXPECT_EQ(location().table, each.table ? 0x90 : -1);
+    }
+}
+
+TEST_F(ReconnectTest, LoggingInIsRetriedUntilItIsRefused)
+{
+    manager->startReconnect();
+    awaitRetry();
+    peer.send(frame(196));
+    EXPECT_EQ(awaitRetry()[2], 3);
+    driver.runFor(8);
+    EXPECT_EQ(awaitRetry()[2], 3);
+    peer.send(frame(5, {1}));
+    await([&] { return screen.place() == Place::Login; });
+}
+
+TEST_F(ReconnectTest, ResumeModeTakesThePlaceFromTheReply)
+{
+    settings->set(Setting::ResumeMode, true);
+    sitDown();
+    manager->startReconnect();
+    EXPECT_EQ(awaitRetry(), frame(24, kCredentials));
+    peer.send(frame(9, {3, 0xFF, 0xFF, 0xFF, 0xFF}));
+    awaitRecovery();
+    EXPECT_EQ(screen.place(), Place::Room);
+    EXPECT_EQ(location().room, 3);
+}
+
+TEST_F(ReconnectTest, NobodyIsReconnectedWhoIsNotLoggedIn)
+{
+    Global::getInstance()->logout();
+    manager->startReconnect();
+    EXPECT_EQ(screen.place(), Place::Login);
+
+    Global::getInstance()->login(player());
+    manager->startReconnect();
+    driver.runFor(20);
+    linger();
+    EXPECT_TRUE(manager->isReconnecting());
+    EXPECT_FALSE(peer.accept());
+}
+
+TEST_F(ReconnectTest, ComingBackCatchesUpUnlessTheSessionHasEnded)
+{
+    sitDown();
+    ServerAPI::when(Event::Discard, [](BufferReader*) {});
+    manager->resetSyncEvent(INT16_MAX);
+    arrive(28);
+    arrive(28);
+    manager->unpause();
+    EXPECT_THAT(screen.asked, ElementsAre("resumePause"));
+    driver.step();
+    EXPECT_TRUE(manager->isSpeedingUp());
+    EXPECT_EQ(manager->getSyncIndex(), INT16_MIN);
+    driver.step();
+    EXPECT_FALSE(manager->isSpeedingUp());
+
+    for (const uint8_t ending : {16, 20, 216}) {
+        arrive(28);
+        arrive(ending);
+        manager->unpause();
+        EXPECT_EQ(awaitRetry()[2], 3);
+    }
+    EXPECT_EQ(screen.asked.size(), 1u);
+}
+
+} // namespace
+} // namespace tolvy
