@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace tolvy {
 namespace {
@@ -76,6 +77,20 @@ void JNICALL whenVmAborts()
     std::_Exit(EXIT_FAILURE);
 }
 
+/// The JVM's threads must not run on while its library's static objects are destroyed. It waits for the thread that
+/// started it, so no other may do this.
+void stopVmAtExit(JavaVM* started)
+{
+    static JavaVM* const vm = started;
+    static const pid_t starter = gettid();
+    std::atexit([] {
+        if (gettid() != starter)
+            return;
+        Jni::setVm(nullptr);
+        vm->DestroyJavaVM();
+    });
+}
+
 /// Gives the reason for a failure, or nothing.
 std::string createVm(std::vector<std::string> options)
 {
@@ -101,6 +116,7 @@ std::string createVm(std::vector<std::string> options)
     if (result != JNI_OK)
         return startMessagesInOneLine();
     Jni::setVm(vm);
+    stopVmAtExit(vm);
     return {};
 }
 

@@ -4,7 +4,8 @@ extern "C" {
 
 const char* __asan_default_options()
 {
-    return "print_suppressions=0";
+    // The leak checker misjudges where a loaded library keeps its thread-local data, and crashes on the JVM's.
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 const char* __ubsan_default_options()

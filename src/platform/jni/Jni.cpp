@@ -16,16 +16,16 @@ std::atomic<JavaVM*> javaVm = nullptr;
 struct Attachment {
     JNIEnv* env = nullptr;
 
-    Attachment()
+    explicit Attachment(JavaVM* vm)
     {
-        if (javaVm.load()->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK)
+        if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK)
             env = nullptr;
     }
 
     ~Attachment()
     {
-        if (env)
-            javaVm.load()->DetachCurrentThread();
+        if (JavaVM* vm = javaVm; vm && env)
+            vm->DetachCurrentThread();
     }
 };
 
@@ -65,7 +65,7 @@ JNIEnv* Jni::env()
     JavaVM* vm = javaVm;
     if (!vm || vm->GetEnv(reinterpret_cast<void**>(&env), kVersion) == JNI_OK)
         return env;
-    thread_local const Attachment attachment;
+    thread_local const Attachment attachment(vm);
     return attachment.env;
 }
 
