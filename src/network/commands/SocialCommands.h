@@ -69,11 +69,9 @@ struct FacebookFriendListCommand {
     static void send(const std::string& socialId, const std::vector<std::string>& friendIds, Reply<> stored);
 };
 
-/// Asks about earlier invitations; the reply is a count and a flag for each friend, false when already invited.
+/// Asks about earlier invitations of the first 127 friends. The reply is a count and a flag for each of them, which is
+/// false when already invited.
 struct GetInvitedFacebookFriendsCommand {
-    /// The reply's count is a signed byte, so no more friends than this are sent.
-    static constexpr size_t kMaxFriends = INT8_MAX;
-
     static void send(const std::string& socialId, const std::vector<std::string>& friendIds,
                      ValueReply<int, const std::vector<bool>&> answered);
 };

@@ -15,7 +15,7 @@ struct LeaveTableCommand {
 
 /// Changes the table's settings.
 struct SetupTableCommand {
-    static void send(int64_t bet, int8_t first, int8_t second, const std::string& password);
+    static void send(int64_t bet, int8_t mode, int8_t maxSize, const std::string& password);
 };
 
 /// Asks for the deal.

@@ -22,6 +22,17 @@ Retained<T> makePart(Args&&... args)
     return Retained<T>::adopt(new T(std::forward<Args>(args)...));
 }
 
+/// The first record of the list whose field has this value, or null.
+template <class T, class Field, class Value>
+T* findRecord(const RecordList<T>& records, Field T::*field, const Value& value)
+{
+    for (T* record : records) {
+        if (record->*field == value)
+            return record;
+    }
+    return nullptr;
+}
+
 /// The typed view of one payload. Reading never fails: what the payload lacks reads as zero or empty.
 class RecordBase : public Ref {
 public:

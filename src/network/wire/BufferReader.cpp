@@ -1,5 +1,6 @@
 #include "network/wire/BufferReader.h"
 
+#include "core/util/Log.h"
 #include "network/wire/ApiVersion.h"
 #include "network/wire/BKEvent.h"
 
@@ -13,6 +14,8 @@ BufferReader::BufferReader(std::span<const uint8_t> frame, size_t start)
         eventType_ = static_cast<int8_t>(frame[wire::kCodeOffset]);
     if (start <= frame.size())
         payload_.assign(frame.data() + start, frame.data() + frame.size());
+    else
+        debug("BufferReader::BufferReader invalid %d/%d", start, frame.size());
 }
 
 BufferReader::BufferReader(const BKEvent& event)

@@ -38,7 +38,7 @@ public:
 
     /// An integer as wide as `Number`.
     template <class Number>
-    Number readNumber(Number fallback = 0)
+    Number readNumber(Number fallback = {})
     {
         return isReadable() ? static_cast<Number>(readBigEndian(sizeof(Number))) : fallback;
     }

@@ -7,6 +7,8 @@ namespace tolvy {
 
 /// One bet. Each list of bets carries a different choice of these fields.
 struct CuocData : Creatable<CuocData> {
+    static constexpr int32_t kDefaultPlayerId = 1;
+
     CuocData() = default;
     CuocData(int32_t cuocId, KeoData* keo, int64_t amount, int64_t winAmount, int16_t finalScore1, int16_t finalScore2);
     CuocData(int32_t cuocId, int32_t playerId, std::string playerName, KeoData* keo, int64_t amount, int64_t winAmount,
@@ -15,7 +17,7 @@ struct CuocData : Creatable<CuocData> {
              int64_t winAmount, int16_t finalScore1, int16_t finalScore2);
 
     int32_t cuocId = 0;
-    int32_t playerId = 1;
+    int32_t playerId = kDefaultPlayerId;
     std::string playerName;
     std::string note; ///< The server's words on a winning bet.
     Retained<KeoData> keo = makePart<KeoData>();

@@ -1,0 +1,46 @@
+#include "network/commands/Request.h"
+
+#include "network/connection/CommandUtil.h"
+#include "network/connection/ServerAPI.h"
+
+namespace tolvy {
+
+Request& Request::on(Event reply, Reply<BufferReader> handler)
+{
+    ServerAPI::once(reply, std::move(handler));
+    return *this;
+}
+
+Request& Request::on(Event reply, const Reply<>& callback)
+{
+    return onValues(reply, callback);
+}
+
+Request& Request::writeRecord(const RecordBase* record)
+{
+    if (record)
+        record->writeTo(&payload_);
+    return *this;
+}
+
+Request& Request::writeUnlessEmpty(const std::string& text)
+{
+    return text.empty() ? *this : write(text);
+}
+
+void Request::send()
+{
+    CommandUtil::send(event_, &payload_);
+}
+
+void Request::sendRedo(Reply<> timedOut)
+{
+    CommandUtil::sendRedo(event_, &payload_, kDefaultTimeout, std::move(timedOut));
+}
+
+void Request::sendReset(ConnectFailureHandler unreachable)
+{
+    CommandUtil::sendReset(event_, &payload_, std::move(unreachable));
+}
+
+} // namespace tolvy

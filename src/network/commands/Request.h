@@ -1,0 +1,81 @@
+#pragma once
+
+#include "network/commands/Reply.h"
+#include "network/connection/ConnectFailure.h"
+#include "network/data/Fields.h"
+
+#include <tuple>
+
+namespace tolvy {
+
+/// Builds one request: the replies that it waits for, its payload, and the way it is sent. The first of its replies to
+/// arrive ends it; a reply whose callback is empty ends it too, without being decoded.
+class Request {
+public:
+    explicit Request(Event event) : event_(event) {}
+
+    Request& on(Event reply, Reply<BufferReader> handler);
+    Request& on(Event reply, const Reply<>& callback);
+
+    template <class T>
+    Request& on(Event reply, const Reply<T>& callback)
+    {
+        return on(reply, callback, T::read);
+    }
+
+    /// Calls back with what `decode` makes of the payload.
+    template <class Callback, class Decode>
+    Request& on(Event reply, const Callback& callback, Decode decode)
+    {
+        return on(reply, Reply<BufferReader>([callback, decode](BufferReader* in) {
+                      if (callback)
+                          callback(decode(in));
+                  }));
+    }
+
+    /// For a reply that is nothing but the callback's arguments, in their order.
+    template <class... Values>
+    Request& onValues(Event reply, const ValueReply<Values...>& callback)
+    {
+        return on(reply, Reply<BufferReader>([callback](BufferReader* in) {
+                      std::tuple<std::decay_t<Values>...> values;
+                      std::apply(Fields(*in), values);
+                      if (callback)
+                          std::apply(callback, values);
+                  }));
+    }
+
+    /// Appends values, each in the wire form of its type.
+    template <class... Values>
+    Request& write(Values... values)
+    {
+        Fields wire(payload_);
+        wire(values...);
+        return *this;
+    }
+
+    /// Appends a count of type `Count` and no more entries than it can announce.
+    template <class Count, class Entry>
+    Request& writeList(std::vector<Entry> entries)
+    {
+        Fields(payload_).list<Count>(entries);
+        return *this;
+    }
+
+    /// Null writes nothing.
+    Request& writeRecord(const RecordBase* record);
+    /// Leaves an empty text out altogether.
+    Request& writeUnlessEmpty(const std::string& text);
+
+    void send();
+    /// Sends again after a reconnection while no reply has come. Unless `timedOut` is given, a time-out reconnects.
+    void sendRedo(Reply<> timedOut = {});
+    /// Closes the connection and sends over a new one.
+    void sendReset(ConnectFailureHandler unreachable = {});
+
+private:
+    Event event_;
+    BufferWriter payload_;
+};
+
+} // namespace tolvy

@@ -1,0 +1,93 @@
+#include "network/commands/ShopCommands.h"
+
+#include "core/text/R.h"
+#include "ids/Token.h"
+#include "network/commands/Request.h"
+#include "network/commands/VipUpgrade.h"
+
+namespace tolvy {
+namespace {
+
+Request verification(Event event, const ValueReply<int32_t>& credited, const Reply<>& refused)
+{
+    const auto whenVerified = [credited, refused](BufferReader* in) {
+        const int32_t coins = in->readInt();
+        if (coins > 0 && credited)
+            credited(coins);
+        else if (coins <= 0 && refused)
+            refused();
+    };
+    return Request(event).on(event, whenVerified).on(Event::VipLevelUp, VipUpgrade::apply);
+}
+
+} // namespace
+
+void GetContentProviderCommand::send(Reply<ContentProviderData> received)
+{
+    Request(Event::GetContentProvider).on(Event::GetContentProvider, received).sendRedo();
+}
+
+void BuyItemCommand::send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<BuyItemFailureData> refused)
+{
+    Request(Event::BuyItem).on(Event::BuyItem, bought).on(Event::BuyItemFailure, refused).write(item).sendRedo();
+}
+
+void NTCommand::send(const std::string& first, const std::string& second, int8_t provider, Reply<NTData> answered,
+                     Reply<> timedOut)
+{
+    Request(Event::CardTopUp).on(Event::CardTopUp, answered).write(first, second, provider).sendRedo(timedOut);
+}
+
+void VerifyTransactionGoogleIAPCommand::send(const std::string& first, const std::string& second,
+                                             const std::string& appId, ValueReply<int32_t> credited, Reply<> refused)
+{
+    verification(Event::VerifyGoogleIap, credited, refused)
+        .write(R::text(Token::PurchaseStoreTag), first, second, appId)
+        .sendRedo();
+}
+
+void VerifyTransactionReceipeCommand::send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused)
+{
+    verification(Event::VerifyReceipt, credited, refused).write(receipt).sendRedo();
+}
+
+void ValidateGoogleIAPCommand::send(const std::string& first, const std::string& second, ValueReply<bool> answered)
+{
+    Request(Event::ValidateGoogleIap).onValues(Event::ValidateGoogleIap, answered).write(first, second).sendRedo();
+}
+
+void BuyItemByTxtServiceCommand::send(int8_t item, ValueReply<uint8_t, int32_t, const std::string&> answered)
+{
+    Request(Event::BuyItemByTxtService).onValues(Event::BuyItemByTxtService, answered).write(item).sendRedo();
+}
+
+void GetMaNhanQuaListCommand::send(ValueReply<const RecordList<MaNhanQuaData>&> listed)
+{
+    Request(Event::GetMaNhanQuaList).on(Event::GetMaNhanQuaList, listed, MaNhanQuaData::readArray).sendRedo();
+}
+
+void GetMaNhanQuaCommand::send(const std::string& code, Reply<MaNhanQuaData> found, Reply<MaNhanQuaInvalidData> refused)
+{
+    Request(Event::GetMaNhanQua)
+        .on(Event::GetMaNhanQua, found)
+        .on(Event::GetMaNhanQuaFailure, refused)
+        .write(code)
+        .sendRedo();
+}
+
+void ClaimMaNhanQuaCommand::send(const std::string& code, Reply<MaNhanQuaData> claimed,
+                                 Reply<MaNhanQuaInvalidData> refused)
+{
+    Request(Event::ClaimMaNhanQua)
+        .on(Event::ClaimMaNhanQua, claimed)
+        .on(Event::ClaimMaNhanQuaFailure, refused)
+        .write(code)
+        .sendRedo();
+}
+
+void GetAppPromotionInfoCommand::send(const std::string& value)
+{
+    Request(Event::GetAppPromotionInfo).write(value).sendRedo();
+}
+
+} // namespace tolvy
