@@ -123,7 +123,7 @@ TEST_F(BruteForceTest, CountsThePlayableSetsOfUpToFourCards)
 /// The long searches come in four shares, which can run side by side.
 class BruteForceShare : public BruteForceTest, public testing::WithParamInterface<int> {
 protected:
-    static constexpr int kDeals = 40;
+    static constexpr int kDeals = 200;
 
     /// Thirteen cards each for the player and a rival. Dealing from a few neighbouring ranks makes cuts common.
     std::pair<Mask, Mask> deal()
