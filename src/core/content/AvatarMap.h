@@ -6,7 +6,7 @@
 
 namespace tolvy {
 
-class AvatarData;
+struct AvatarData;
 
 /// The built-in avatars, and the way from a player's avatar to a picture.
 class AvatarMap {

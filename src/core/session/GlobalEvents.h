@@ -7,7 +7,7 @@
 
 namespace tolvy {
 
-class AvatarData;
+struct AvatarData;
 class Ref;
 
 /// A scene or dialog derives from this to hear of changes to the player, with the new values. Nobody subscribes: each

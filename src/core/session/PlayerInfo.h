@@ -7,8 +7,8 @@
 
 namespace tolvy {
 
-class AvatarData;
-class LoginData;
+struct AvatarData;
+struct LoginData;
 
 /// The signed-in player. With `notify`, a change is announced through `GlobalEvents`. While nobody is signed in, the
 /// getters give zero or nothing and the setters do nothing, since a reply can outlast the session.

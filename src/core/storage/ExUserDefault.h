@@ -34,7 +34,7 @@ public:
     bool clear();
 
 private:
-    bool loadXML();
+    void loadXML();
     void createXML();
     tinyxml2::XMLElement* getNode(const std::string& key) const;
     void whenSet(const std::string& key, const std::string& value);

@@ -45,6 +45,8 @@ private:
     ResourceManager() { load(); }
 
     bool isPlainFile(const std::string& path) const;
+    void install(const std::string& path);
+    Texture* decodeTexture(const std::string& path);
     bool open(const std::string& path);
     void close();
 

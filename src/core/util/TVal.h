@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/R.h"
 #include "platform/engine/base/Ref.h"
 
 #include <string>
@@ -16,9 +17,16 @@ public:
     void minLength(const std::string& value, int min, const std::string& message);
     void maxLength(const std::string& value, int max, const std::string& message);
     void equals(const std::string& value, const std::string& other, const std::string& message);
-    /// The whole value has to match the ECMAScript pattern. A pattern that doesn't compile leaves the check to the
-    /// server.
+    /// The whole value has to match the ECMAScript pattern. Nothing matches one that doesn't compile.
     void match(const std::string& value, const std::string& pattern, const std::string& message);
+
+    /// When the server has replaced the pattern by one that doesn't compile, the shipped one is used.
+    template <TextId Id>
+    void match(const std::string& value, Id pattern, const std::string& message)
+    {
+        match(value, R::text(pattern, !compiles(R::text(pattern))), message);
+    }
+
     /// Adds the message when the flag is true.
     void isTrue(bool flag, const std::string& message);
     void addError(const std::string& message) { errors_.push_back(message); }
@@ -32,6 +40,8 @@ public:
     static bool isEmpty(const std::string& text) { return text.empty(); }
 
 private:
+    static bool compiles(const std::string& pattern);
+
     std::vector<std::string> errors_;
 };
 

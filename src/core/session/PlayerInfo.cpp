@@ -1,0 +1,143 @@
+#include "core/session/PlayerInfo.h"
+
+#include "core/session/GlobalEvents.h"
+#include "core/text/R.h"
+#include "ids/Token.h"
+#include "network/data/account/LoginData.h"
+
+#include <limits>
+
+namespace tolvy {
+namespace {
+
+/// Amounts come from the server; an absurd one stops at the limit instead of turning a fortune into a debt.
+template <class T>
+T sum(T amount, T delta)
+{
+    T total;
+    if (!__builtin_add_overflow(amount, delta, &total))
+        return total;
+    return delta > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <class Field, class Value>
+void change(LoginData* data, Field LoginData::*field, Value value, bool notify, void (*raise)(Value))
+{
+    if (!data || data->*field == value)
+        return;
+    data->*field = static_cast<Field>(value);
+    if (notify)
+        raise(value);
+}
+
+} // namespace
+
+void PlayerInfo::setData(LoginData* data)
+{
+    data_ = data;
+}
+
+bool PlayerInfo::isFacebookAccount() const
+{
+    return data_ && data_->loginName.starts_with(R::text(Token::FacebookAccountPrefix));
+}
+
+bool PlayerInfo::isDeviceAccount() const
+{
+    return data_ && data_->loginName.starts_with(R::text(Token::DeviceAccountPrefix));
+}
+
+int PlayerInfo::getId() const
+{
+    return data_ ? data_->playerId : 0;
+}
+
+std::string PlayerInfo::getName() const
+{
+    return data_ ? data_->playerName : "";
+}
+
+std::string PlayerInfo::getLoginName() const
+{
+    return data_ ? data_->loginName : "";
+}
+
+int64_t PlayerInfo::getGold() const
+{
+    return data_ ? data_->golds : 0;
+}
+
+int PlayerInfo::getCoin() const
+{
+    return data_ ? data_->coins : 0;
+}
+
+int PlayerInfo::getChargedCoin() const
+{
+    return data_ ? data_->chargedCoin : 0;
+}
+
+int PlayerInfo::getVipLevel() const
+{
+    return data_ ? data_->vipLevel : 0;
+}
+
+AvatarData* PlayerInfo::getAvatar() const
+{
+    return data_ ? data_->avatar.get() : nullptr;
+}
+
+void PlayerInfo::setGold(int64_t gold, bool notify)
+{
+    change(data_, &LoginData::golds, gold, notify, GlobalEvents::raiseGoldChanged);
+}
+
+void PlayerInfo::setCoin(int coin, bool notify)
+{
+    change(data_, &LoginData::coins, coin, notify, GlobalEvents::raiseCoinChanged);
+}
+
+void PlayerInfo::setChargedCoin(int chargedCoin, bool notify)
+{
+    change(data_, &LoginData::chargedCoin, chargedCoin, notify, GlobalEvents::raiseChargedCoinChanged);
+}
+
+void PlayerInfo::setVipLevel(int level, bool notify)
+{
+    change(data_, &LoginData::vipLevel, level, notify, GlobalEvents::raiseVipLevelChanged);
+}
+
+void PlayerInfo::increaseGold(int64_t delta, bool notify)
+{
+    setGold(sum(getGold(), delta), notify);
+}
+
+void PlayerInfo::increaseCoin(int delta, bool notify)
+{
+    setCoin(sum(getCoin(), delta), notify);
+}
+
+void PlayerInfo::increaseChargedCoin(int delta, bool notify)
+{
+    setChargedCoin(sum(getChargedCoin(), delta), notify);
+}
+
+void PlayerInfo::changeName(const std::string& name, bool notify)
+{
+    if (!data_ || name.empty())
+        return;
+    data_->playerName = name;
+    if (notify)
+        GlobalEvents::raiseNameChanged(name);
+}
+
+void PlayerInfo::changeAvatar(AvatarData* avatar, bool notify)
+{
+    if (!data_)
+        return;
+    data_->setAvatar(avatar);
+    if (notify)
+        GlobalEvents::raiseAvatarChanged(avatar);
+}
+
+} // namespace tolvy
