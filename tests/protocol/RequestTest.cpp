@@ -1,4 +1,5 @@
 #include "core/session/Global.h"
+#include "core/settings/AppSettings.h"
 #include "network/commands/LobbyCommands.h"
 #include "network/commands/MiniGameCommands.h"
 #include "network/commands/ProfileCommands.h"
@@ -271,6 +272,16 @@ TEST_F(Requests, StillWaitForTheirReplyAfterAReconnection)
             ServerAPI::redoPendingEvents();
             EXPECT_EQ(deliver(test.answers[0]), test.answers[0].heard) << "request " << show(test.code);
         }
+    }
+}
+
+TEST_F(Requests, ThatOpenOrCarryOverASessionWaitForANewConnection)
+{
+    CommandUtil::setInterceptor({});
+    AppSettings::getInstance()->set(Setting::ServerPort, 1); // Nothing listens there.
+    for (const RequestCase& test : connectingRequests()) {
+        test.send();
+        EXPECT_EQ(deliver(test.answers[0]), "") << "request " << show(test.code);
     }
 }
 
