@@ -67,7 +67,13 @@ TEST_F(FaultyHost, OddAnswersAreReadSafely)
     EXPECT_FALSE(PromoteAppHandler::isInstalled("answers 2"));
     EXPECT_EQ(native->getCoordinateRoot(), Vec2());
     EXPECT_EQ(native->getAppId(), "");
-    EXPECT_EQ(native->getTelcoName(), "a\uFFFDb");
+    EXPECT_TRUE(SharedDataManager::isReviewByHuman());
+    EXPECT_EQ(SharedDataManager::getReferrer(), "a\uFFFDb");
+}
+
+TEST(JniCaller, JoinsJsonTextsIntoAnObject)
+{
+    EXPECT_EQ(JniCaller::toJSONString({{"a", "[1, 2]"}, {"b", "\"xu\""}, {"c", "{"}}), R"({"a":[1,2],"b":"xu","c":null})");
 }
 
 TEST(NoHost, CallsGiveTheirDefaults)

@@ -13,8 +13,9 @@ public final class MainActivity {
     public static long getTimeStampForKey(String key) { throw new IllegalStateException("broken"); }
 
     public static int isInstalled(String packageName) { return 2; }
+    public static int isReviewByHuman(int networkVersion, String appVersion) { return networkVersion; }
+    public static String getReferrerString() { return "a\uD83Db"; }
     public static int[] getCoordinateRoot() { return new int[] {7}; }
     public static String getAppId() { return null; }
-    public static String getTelcoName() { return "a\uD83Db"; }
     public static int getTotalMem() { return 1; }
 }
