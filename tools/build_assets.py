@@ -182,9 +182,9 @@ def main():
         paths = [path for path, asset in ASSETS.items() if asset.kind == "picture" and path.startswith(tuple(args.sheet))]
         args.work.mkdir(parents=True, exist_ok=True)
         replace_file(args.work / "sheet.png", contact_sheet(render_all(paths, cache), args.largest))
-    elif missing := list(find_missing(load_tables())):
-        sys.exit("\n".join(missing))
     else:
+        if missing := list(find_missing(load_tables())):
+            print(f"{len(missing)} rows name no asset yet, the first being {missing[0]}", file=sys.stderr)
         package(args.out, render_all(sorted(ASSETS), cache))
 
 
