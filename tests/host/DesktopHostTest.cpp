@@ -174,12 +174,15 @@ TEST_F(DesktopHost, FormatsAndKeepsDates)
     EXPECT_EQ(RGDatePickerImpl::getDate("yyyy-MM-dd"), "2020-09-02");
 }
 
-TEST_F(DesktopHost, LoadsAPageAndFindsItsValues)
+TEST(HTMLContentLoader, LoadsAPageAndFindsItsValues)
 {
     using Loader = HTMLContentLoader;
     const std::string page = R"(<p informId="12">no</p><p informId="1">Tin mới</p><a eventUrlId="2" x>url</a>)"
                              R"(<b eventTitleId="2">title</b><i eventDescId="2">about</i><p newsId="3">news</p>)";
+    // The server comes first: it takes over SIGPIPE, which a running JVM would remark on.
     httplib::Server server;
+    const ScriptedHost host(ScriptedHost::Classes::Desktop);
+    server.set_keep_alive_max_count(1);
     server.Get("/", [&](const auto&, httplib::Response& out) { out.set_content(page, "text/html"); });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { server.listen_after_bind(); });
