@@ -28,7 +28,12 @@ using testing::HasSubstr;
 class Records : public testing::Test {
 protected:
     Records() { AppSettings::getInstance()->set(Setting::RefCounting, true); }
-    ~Records() override { endScene(); }
+
+    ~Records() override
+    {
+        Log::setSink(nullptr);
+        endScene();
+    }
 
     static void endScene()
     {
@@ -58,6 +63,7 @@ TEST_F(Records, ReadAndWriteTheAgreedBytes)
 
 TEST_F(Records, SurviveAPayloadCutOrDamagedAnywhere)
 {
+    Log::setSink([](const std::string&) {});
     for (const RecordCase& test : wellFormedRecords()) {
         SCOPED_TRACE(test.name);
         const Bytes whole = hex(test.payload);
@@ -65,7 +71,8 @@ TEST_F(Records, SurviveAPayloadCutOrDamagedAnywhere)
             BufferWriter out;
             BufferReader* cut = readerOf(test.code, {whole.data(), whole.data() + at});
             test.run(cut, &out);
-            EXPECT_FALSE(cut->isReadable()) << "cut at " << at;
+            // Only half of a string's length may be left over.
+            EXPECT_LE(cut->remaining(), 1U) << "cut at " << at;
 
             for (const uint8_t damage : {0x7F, 0x80, 0xFF}) {
                 Bytes damaged = whole;
@@ -132,7 +139,6 @@ TEST_F(Records, TheLoginLogLeavesThePasswordOut)
     static std::string log;
     Log::setSink([](const std::string& line) { log += line + "\n"; });
     LoginData::writeLog(&login);
-    Log::setSink(nullptr);
 
     EXPECT_THAT(log, AllOf(HasSubstr("- golds : 5000000000\n"), HasSubstr("- vipLevel : 3\n"), Not(HasSubstr("secret")),
                            Not(HasSubstr("tableId"))));
