@@ -15,9 +15,9 @@ int openSocket()
 
 } // namespace
 
-Peer::Peer(Mood mood, const char* address) : listener_(openSocket())
+Peer::Peer(Mood mood) : listener_(openSocket())
 {
-    sockaddr_in local{.sin_family = AF_INET, .sin_addr = {inet_addr(address)}};
+    sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* name = reinterpret_cast<sockaddr*>(&local);
     socklen_t size = sizeof local;
     EXPECT_EQ(bind(listener_, name, size), 0);

@@ -11,7 +11,7 @@ class Peer {
 public:
     enum class Mood { Accepts, Refuses, NeverAnswers };
 
-    explicit Peer(Mood mood = Mood::Accepts, const char* address = "127.0.0.1");
+    explicit Peer(Mood mood = Mood::Accepts);
     Peer(const Peer&) = delete;
     ~Peer();
 

@@ -151,16 +151,18 @@ TEST_F(SocketTest, NoNetworkAndRefusalAreReportedInBothModes)
 TEST_F(SocketTest, TheFallbackHostIsTriedAndThenKept)
 {
     startHost();
-    const Peer fallback(Peer::Mood::Accepts, "127.0.0.2");
-    settings->set(Setting::FallbackHost, "127.0.0.2");
-    attempt(fallback, "127.0.0.1");
+    // The peer listens on IPv4 only.
+    settings->set(Setting::ServerHostOverride, "::1");
+    settings->set(Setting::FallbackHost, "127.0.0.1");
+    attempt(peer, "::1");
     EXPECT_EQ(awaitResult(), 2) << "an overridden host has no fallback";
 
-    attempt(fallback, "127.0.0.3");
+    settings->set(Setting::ServerHostOverride, "");
+    attempt(peer, "::1");
     EXPECT_EQ(awaitResult(), 0);
-    EXPECT_THAT(network->getHosts("other"), ElementsAre("127.0.0.2"));
+    EXPECT_THAT(network->getHosts("other"), ElementsAre("127.0.0.1"));
     network->clearLastHost();
-    EXPECT_THAT(network->getHosts("other"), ElementsAre("other", "127.0.0.2"));
+    EXPECT_THAT(network->getHosts("other"), ElementsAre("other", "127.0.0.1"));
 }
 
 TEST_F(SocketTest, AHostThatNeverAnswersTimesOutByEitherClock)
