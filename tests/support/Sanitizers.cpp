@@ -33,6 +33,8 @@ const char* __tsan_default_suppressions()
     return "called_from_lib:libjvm.so\n"
            "called_from_lib:libjava.so\n"
            "called_from_lib:libnio.so\n"
-           "called_from_lib:libnet.so\n";
+           "called_from_lib:libnet.so\n"
+           // Built without the sanitizer, which therefore misses the guards of its static variables.
+           "race:libcpp-httplib.so\n";
 }
 }
