@@ -39,8 +39,8 @@ def _stock():
 
 def _index(number, suit):
     colour, letter = ink(suit).body, LETTERS.get(number, str(number))
-    squeeze = {10: 0.66, ACE: 0.92, QUEEN: 0.92, KING: 0.92}.get(number, 1)
-    rank = text(letter, 0, 0, 68, colour, weight=700, letter_spacing=-5 if number == 10 else None)
+    squeeze = {10: 0.64, ACE: 0.92, QUEEN: 0.92, KING: 0.92}.get(number, 1)
+    rank = text(letter, 0, 0, 68, colour, weight=900 if number == 10 else 700)
     return group(group(rank, transform=f"translate({INDEX_X} 39) scale({squeeze} 1)"), pip(suit, INDEX_X, 98, 43, colour))
 
 
