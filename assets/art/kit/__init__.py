@@ -2,7 +2,10 @@
 
 from catalog import picture
 
+from .icons import *
 from .motifs import *
 from .palette import *
+from .props import *
 from .shapes import *
 from .svg import *
+from .widgets import *
