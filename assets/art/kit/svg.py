@@ -80,7 +80,12 @@ def blur(radius):
 
 
 def shadow(radius=3, drop=3, opacity=0.55, colour="#000"):
-    return _filter(tag("feDropShadow", dx=0, dy=drop, stdDeviation=radius, flood_color=colour, flood_opacity=opacity))
+    # Spelled out, since the renderer draws nothing at all under feDropShadow.
+    return _filter((tag("feGaussianBlur", stdDeviation=radius, **{"in": "SourceAlpha"}),
+                    tag("feOffset", dy=drop, result="shape"),
+                    tag("feFlood", flood_color=colour, flood_opacity=opacity),
+                    tag("feComposite", in2="shape", operator="in"),
+                    tag("feComposite", **{"in": "SourceGraphic"})))
 
 
 def clip(*shapes):
