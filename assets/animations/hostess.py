@@ -69,8 +69,8 @@ def hostess(folder, silk, idle):
     rig.bone("eyes", part(120, 36, eyes()), 0, -70, "head")
     forearm = sleeve("M-22 4Q0 30 22 4L16-104H-16Z", silk)
     rig.bone("wave", part(70, 210, forearm, at(0, -106, hand()), centre=(0, -76)), 128, -36, "body", rotation=42)
-    rig.bone("hold", part(70, 140, forearm, centre=(0, -42)), -128, -36, "body", rotation=-24)
-    fan = add_fan(rig, FOUR_TWOS, 0.52, 17, y=-146, parent="hold")
+    rig.bone("hold", part(70, 140, forearm, centre=(0, -42)), -128, -36, "body", rotation=-9)
+    fan = add_fan(rig, FOUR_TWOS, 0.48, 16, y=-146, parent="hold")
     rig.bone("hand", part(70, 90, hand(), centre=(0, -30)), 0, -106, "hold")
     living = dict(fan, **add_sparks(rig, ((-250, -250), (210, -300), (250, 120), (-220, 150), (130, -380))),
                   eyes=dict(scaleY=flash(0.3, 0.35, 0.08, 1)), glow=dict(alpha=swing(0.35, 0.55)), halo=dict(scale=swing(1, 1.03)),

@@ -3,7 +3,7 @@
 from art import cards
 from art.kit import *
 
-from .props import COIN, GLOW, RAY_STEP, RAYS, add_shine, add_sparks
+from .props import COIN, GLOW, RAY_STEP, RAYS, add_shine, add_sparks, lettering
 from .rig import Rig, flash, part, spin, swing
 
 WIDTH, HEIGHT = 740, 250
@@ -21,8 +21,8 @@ def entry(folder, lacquer, title, subtitle):
     rig.bone("plate", part(WIDTH, PLATE_HEIGHT, at(-WIDTH / 2, -PLATE_HEIGHT / 2, key(WIDTH, PLATE_HEIGHT, deep, 44, 10), ornament,
                                                     inset_rect(WIDTH, face, 12, 44, stroke=GOLD, stroke_width=1.5, opacity=0.6))),
              y=PLATE_Y)
-    rig.bone("rays", RAYS, EMBLEM_X, 6, scale=0.8, additive=True)
-    rig.bone("title", part(470, 120, gilded(title, 0, 6, 68)), TITLE_X, -14)
+    rig.bone("rays", RAYS, EMBLEM_X, 6, scale=0.7, additive=True)
+    rig.bone("title", part(470, 120, lettering(title, 6, 66, lacquer)), TITLE_X, -14)
     rig.bone("subtitle", part(470, 56, caption(subtitle, 0, 0, 32, WHITE, lacquer.deep, weight=700)), TITLE_X, 62)
     shine = add_shine(rig, WIDTH, face - 12, PLATE_Y - 5)
     rig.bone("emblem", x=EMBLEM_X)

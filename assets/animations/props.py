@@ -10,7 +10,13 @@ RAY_STEP = 360 / RAY_COUNT
 
 GLOW = part(128, 128, circle(0, 0, 64, radial((0, GOLD_LIGHT, 0.9), (0.4, GOLD, 0.35), (1, GOLD, 0))))
 SPARK = part(64, 64, circle(0, 0, 20, radial((0, GOLD_LIGHT, 0.8), (1, GOLD, 0))), sparkle(0, 0, 30))
-RAYS = part(400, 400, around(RAY_COUNT, path("M0 0L-27-198H27Z", vertical((0, GOLD, 0), (0.6, GOLD, 0.45), (1, GOLD_LIGHT, 0.9)))))
+_FADING = vertical((0, GOLD, 0), (0.2, GOLD, 0.04), (0.4, GOLD, 0.2), (0.65, GOLD, 0.5), (1, GOLD_LIGHT, 0.9))
+RAYS = part(400, 400, around(RAY_COUNT, path("M0 0L-27-198H27Z", _FADING)))
+
+
+def lettering(words, y, size, ground):
+    """Bright gold, edged in the darkest shade of what it lies on."""
+    return gilded(words, 0, y, size, Ramp("#FFFBE6", "#FFDD73", GOLD, ground.deep))
 
 
 def cash(radius):
@@ -36,7 +42,8 @@ def add_sparks(rig, places, parent="root"):
 
 def add_shine(rig, width, height, y=0, parent="root"):
     """Adds a band of light, and gives the motion in which it crosses a surface of the given size."""
-    band = rect(-36, -height / 2, 72, height, 0, horizontal((0, WHITE, 0), (0.5, WHITE, 0.5), (1, WHITE, 0)), transform="skewX(-18)")
+    light = horizontal(*((step / 6, WHITE, level) for step, level in enumerate((0, 0.04, 0.2, 0.42, 0.2, 0.04, 0))))
+    band = rect(-40, -height / 2, 80, height, 0, light, transform="skewX(-18)")
     rig.bone("shine", part(80 + height // 3, height, band), 0, y, parent, alpha=0, additive=True)
     reach = width / 2 - 40 - height / 6
     return {"shine": dict(x=ramp(-reach, reach, "linear", 0.1, 0.45), alpha=flash(0.1, 0.45, 0.8))}

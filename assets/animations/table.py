@@ -4,7 +4,7 @@ from math import cos, radians, sin
 
 from art.kit import *
 
-from .props import COIN, GLOW, RAY_STEP, RAYS, add_shine, add_sparks, cash
+from .props import COIN, GLOW, RAY_STEP, RAYS, add_shine, add_sparks, cash, lettering
 from .rig import SHOWN, Rig, flash, part, pop, ramp, spin, swing
 
 HAND_NAMES = {
@@ -42,9 +42,9 @@ def banner():
 
 def hand_name():
     rig = Rig("hand_name", 270, 95)
-    titles = {name: part(560, 120, gilded(words, 0, 6, 66 if len(words) > 10 else 74)) for name, words in HAND_NAMES.items()}
+    titles = {name: part(560, 120, lettering(words, 6, 66 if len(words) > 10 else 74, LACQUER)) for name, words in HAND_NAMES.items()}
     # This one lies on a seat, with no banner behind it.
-    titles["instant_win"] = part(350, 120, ribbon(244, 72, VIOLET), gilded("TỚI TRẮNG", 0, 5, 40))
+    titles["instant_win"] = part(364, 120, ribbon(244, 76, VIOLET), lettering("TỚI TRẮNG", 4, 38, VIOLET))
     for name, title in titles.items():
         rig.bone(name, title, alpha=0)
     rig.bone("flare", GLOW, scale=2, alpha=0, additive=True)
@@ -72,7 +72,7 @@ def jackpot():
                stroke=GOLD_RIM, stroke_width=5)
     rig.bone("jar", part(340, 340, heap, jar, at(0, -106, drum(78)),
                          rect(-104, -236, 208, 32, 16, shaded(GOLD_LEAF), stroke=GOLD_LEAF.deep, stroke_width=2), centre=(0, -150)))
-    rig.bone("title", part(720, 200, ribbon(500, 132), gilded("NỔ HŨ", 0, 12, 92)), y=50)
+    rig.bone("title", part(720, 200, ribbon(500, 132), lettering("NỔ HŨ", 10, 84, LACQUER)), y=50)
     rig.bone(AMOUNT_SLOT, part(600, 104, at(-300, -52, panel(600, 104, 52))), y=200)
     sparks = add_sparks(rig, ((-230, -10), (120, -230), (250, 110), (-130, -200), (-270, 170)))
     rig.once("1", 1, {AMOUNT_SLOT: pop(0.6, 1)}, rays=dict(pop(0, 0.6), **spin(RAY_STEP)), title=pop(0.3, 0.75),

@@ -111,8 +111,9 @@ def dog():
 
 
 def guest():
-    return group(circle(0, -2, 40, SOFT), path("M0-74L74-20Q0-4-74-20Z", fur(GOLD_LIGHT, GOLD_SHADE)),
-                 line("M-24-56Q0-51 24-56M-49-38Q0-28 49-38", GOLD_SHADE, 1.5))
+    return group(circle(0, 14, 44, SOFT), both(line("M10 16Q17 8 24 16", DARK, 3)), line("M-12 33Q0 43 12 33", DARK, 3),
+                 path("M0-68L78-10Q0 6-78-10Z", fur(GOLD_LIGHT, GOLD_SHADE)),
+                 line("M-25-49Q0-44 25-49M-52-29Q0-19 52-29", GOLD_SHADE, 1.5))
 
 
 def portrait(head, ground, coat):

@@ -38,10 +38,11 @@ def _stock():
 
 
 def _index(number, suit):
-    colour, letter = ink(suit).body, LETTERS.get(number, str(number))
-    squeeze = {10: 0.64, ACE: 0.92, QUEEN: 0.92, KING: 0.92}.get(number, 1)
-    rank = text(letter, 0, 0, 68, colour, weight=900 if number == 10 else 700)
-    return group(group(rank, transform=f"translate({INDEX_X} 39) scale({squeeze} 1)"), pip(suit, INDEX_X, 98, 43, colour))
+    colour = ink(suit).body
+    # Two digits of the font would not fit the strip, so the ten is lettered by hand.
+    ten = group(path("M6 21L16 15H21V63H12V26L6 29Z", colour), rect(30, 18.5, 19, 41, 9.5, stroke=colour, stroke_width=8.5))
+    rank = ten if number == 10 else text(LETTERS.get(number, str(number)), INDEX_X, 39, 67, colour, weight=700)
+    return group(rank, pip(suit, INDEX_X, 98, 43, colour))
 
 
 def _features():
