@@ -46,7 +46,7 @@ def result_tag(ramp):
 add("result_frame", hollow(120, 120, 20))
 add("result_separator", upright_rule(2, 140))
 add("result_line", level_rule(1340, 1, opacity=0.6))
-for number, (place, ramp) in enumerate((("first", GOLD_LEAF), ("second", SILVER), ("third", BRONZE), ("fourth", SLATE)), 1):
+for number, (place, ramp) in enumerate((("first", GOLD_LEAF), ("second", SILVER), ("third", BRONZE), ("fourth", SKY)), 1):
     add(f"result_{place}", svg(100, 116, at(50, 50, medal(number, ramp, 50))))
 add("result_winner", centred(520, 120, at(0, 4, ribbon(510, 100, LACQUER)), gilded("VỀ NHẤT", 0, 2, 52)))
 add("result_winner_tag", result_tag(JADE))
