@@ -4,7 +4,6 @@ from art.kit import *
 
 SEATS_WIDTH, MODES_WIDTH, BAR_HEIGHT = 480, 850, 90
 MODES = {"count": ("cards", SKY), "winner": ("crown", LACQUER)}
-GREY = Ramp("#B4ABC4", SLATE.light, SLATE.body, SLATE.deep)
 
 add = folder("create_table")
 
@@ -23,7 +22,7 @@ def bet_level(level, ramp):
 
 
 for level in range(1, 5):
-    add(f"bet_level_{level}", bet_level(level, GREY))
+    add(f"bet_level_{level}", bet_level(level, PEWTER))
     add(f"bet_level_{level}_active", bet_level(level, GOLD_LEAF))
 
 add("seats_bar", field(SEATS_WIDTH, BAR_HEIGHT, 18))

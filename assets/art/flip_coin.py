@@ -5,10 +5,6 @@ from art.kit import *
 add = folder("flip_coin")
 
 
-def heads(radius):
-    return drum_face(radius)
-
-
 def tails(radius):
     return cash_coin(radius, SILVER)
 
@@ -53,7 +49,7 @@ add("flip_player_panel", side_panel(231, 250))
 add("flip_history_panel", side_panel(231, 522, "Lịch sử"))
 add("flip_stakes_panel", side_panel(244, 558, "Mức cược"))
 add("flip_stage", stage(920, 690))
-add("flip_history_heads", centred(76, 76, gold_piece(37)))
+add("flip_history_heads", centred(76, 76, drum_face(37)))
 add("flip_history_tails", centred(76, 76, tails(37)))
 add("flip_prize_panel", svg(480, 148, at(0, 22, well(480, 122, 26, GOLD_RIM)), text("TIỀN THƯỞNG", 240, 48, 24, SOFT, 700, letter_spacing=3)))
 add("flip_title", centred(520, 104, at(0, 8, ribbon(510, 84, LACQUER)), gilded("TUNG XU", 0, 2, 54)))
@@ -61,9 +57,9 @@ add("flip_step_lost", step(LACQUER, icon("close", 0, 0, 50, IVORY)))
 add("flip_step_won", step(JADE, icon("check", 0, 0, 52, IVORY)))
 for number in (1, 2, 3):
     add(f"flip_step_{number}", step(VIOLET, gilded(f"x{2 ** number}", 0, -1, 44)))
-add("flip_heads_button", call_button(LACQUER, heads, "NGỬA"))
+add("flip_heads_button", call_button(LACQUER, drum_face, "NGỬA"))
 add("flip_tails_button", call_button(SKY, tails, "SẤP"))
-add("flip_heads", centred(200, 200, heads(99)))
+add("flip_heads", centred(200, 200, drum_face(99)))
 add("flip_tails", centred(200, 200, tails(100)))
 add("flip_stake_selected", svg(229, 90, at(5, 4, chosen(219, 82))))
 add("flip_stake", svg(229, 90, at(5, 4, plate(219, 82, 14, "#40226A", ROW))))

@@ -32,7 +32,7 @@ def pack(ramp, goods):
                      at(155, 165, rays(220, GOLD_LIGHT, 0.3), glow(120, GOLD_LIGHT, 0.4)),
                      rect(0, 0, PACK_WIDTH, 68, 0, INK, opacity=0.6), rect(0, 67, PACK_WIDTH, 2, 0, GOLD_THREAD), clip_path=inside),
                ellipse(155, 224, 110, 12, INK, opacity=0.35), at(155, 222, goods), sparkle(250, 104, 12), sparkle(56, 128, 8),
-               at(22, 242, key(PACK_WIDTH - 44, 76, Ramp(JADE.body, JADE.shade, "#0D603D", JADE.deep), 22)))
+               at(22, 242, key(PACK_WIDTH - 44, 76, Ramp(LACQUER.body, LACQUER.shade, "#70141F", LACQUER.deep), 22)))
 
 
 def gold_packs():

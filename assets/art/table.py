@@ -24,7 +24,7 @@ def table():
 
 def mode_mark(words):
     """Printed on the felt below the middle, clear of the notices and the cards played there."""
-    return centred(520, 340, text(words, 0, 136, 44, GOLD_LIGHT, letter_spacing=6, opacity=0.3))
+    return centred(520, 280, text(words, 0, 104, 44, GOLD_LIGHT, letter_spacing=6, opacity=0.3))
 
 
 add("table_backdrop", table())
@@ -34,7 +34,7 @@ add("mode_winner_mark", mode_mark("NHẤT ĂN TẤT"))
 # Seats. Their grounds only give them a size.
 add("seat_ground_left", blank(400, 300))
 add("seat_ground_right", blank(400, 300))
-add("seat_invite_button", svg(150, 150, inset_rect(150, 150, 3, 24, INK, opacity=0.5),
+add("seat_invite_button", svg(150, 150, inset_rect(150, 150, 3, 24, vertical(ROW, NIGHT), opacity=0.94),
                               inset_rect(150, 150, 3, 24, stroke=GOLD, stroke_width=3, stroke_dasharray="14 9", opacity=0.8),
                               icon("person_add", 77, 58, 66), caption("Mời", 75, 118, 32, GOLD_LIGHT)))
 add("owner_mark", round_button("key", 58, LACQUER, GOLD_LEAF))
@@ -54,7 +54,7 @@ add("other_timer_ring", timer_ring(140, 16))
 add("observing_mark", svg(220, 60, plate(220, 60, 30, INK, PANEL, SKY.light, opacity=0.9), icon("eye", 36, 30, 38, SKY),
                           text("Đang xem", 132, 30, 31, WHITE, 700)))
 for name, words, cloth, metal in (("win", "THẮNG", LACQUER, GOLD_LEAF), ("lose", "THUA", SLATE, SILVER)):
-    add(f"{name}_mark", centred(290, 92, at(0, 4, ribbon(286, 72, cloth)), gilded(words, 0, 1, 44, metal)))
+    add(f"{name}_mark", centred(320, 96, at(0, 4, ribbon(316, 76, cloth)), gilded(words, 0, 1, 44, metal)))
 
 
 def banner(ramp, thread, *ornaments):

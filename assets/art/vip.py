@@ -4,7 +4,7 @@ from art.kit import *
 
 LAST_LEVEL = 12
 # The metal and the enamel of levels 0, 1-3, 4-6, 7-9 and 10-12.
-TIERS = ((SLATE, PLUM), (BRONZE, JADE), (SILVER, SKY), (GOLD_LEAF, VIOLET), (GOLD_LEAF, LACQUER))
+TIERS = ((PEWTER, PLUM), (BRONZE, JADE), (SILVER, SKY), (GOLD_LEAF, VIOLET), (GOLD_LEAF, LACQUER))
 
 add = folder("vip")
 

@@ -21,6 +21,9 @@ def caption(words, x, y, size, fill=WHITE, edge=INK, **attributes):
 
 
 def gilded(words, x, y, size, ramp=GOLD_LEAF, **attributes):
+    """Lettering in metal. Small lettering is lighter and has a darker outline, or it would blur into it."""
+    if size < 64:
+        return caption(words, x, y, size, vertical((0.35, ramp.light), (0.8, ramp.body)), "#2B1408", **attributes)
     return caption(words, x, y, size, vertical((0.2, ramp.light), (0.55, ramp.body), (0.85, ramp.shade)), ramp.deep,
                    **attributes)
 

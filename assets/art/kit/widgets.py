@@ -2,7 +2,7 @@
 
 from catalog import picture
 
-from .icons import IVORY, flat_icon, icon
+from .icons import IVORY, icon
 from .motifs import cloud, drum, lotus_corner
 from .palette import DUSK, GOLD, GOLD_LEAF, INK, NIGHT, PANEL, ROW, SOFT, VIOLET, WHITE
 from .shapes import GOLD_RIM, badge, caption, inset_rect, key, panel, plate, shaded, well
@@ -119,7 +119,3 @@ def ribbon(width, height, ramp):
 
 def tick_box(size):
     return svg(size, size, well(size, size, size * 0.22, GOLD_RIM))
-
-
-def muted_icon(name, size, colour=SOFT, share=0.6):
-    return centred(size, size, flat_icon(name, 0, 0, size * share, colour))
