@@ -184,7 +184,7 @@ def main():
         replace_file(args.work / "sheet.png", contact_sheet(render_all(paths, cache), args.largest))
     else:
         if missing := list(find_missing(load_tables())):
-            print(f"{len(missing)} rows name no asset yet, the first being {missing[0]}", file=sys.stderr)
+            sys.exit("\n".join(map(str, missing)))
         package(args.out, render_all(sorted(ASSETS), cache))
 
 

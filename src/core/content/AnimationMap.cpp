@@ -3,6 +3,7 @@
 #include "core/text/R.h"
 #include "ids/Clip.h"
 #include "ids/Rig.h"
+#include "ui/actions/DBNode.h"
 
 namespace tolvy {
 namespace {
@@ -55,6 +56,11 @@ std::vector<AnimationData> catalogue()
 }
 
 } // namespace
+
+DBNode* AnimationData::create(const std::string& clip, bool autoPlay) const
+{
+    return DBNode::create(folder, armature, clip.empty() ? clips.front() : clip, autoPlay, offset);
+}
 
 AnimationMap* AnimationMap::getInstance()
 {

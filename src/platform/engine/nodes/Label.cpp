@@ -37,6 +37,25 @@ Label::Label()
     setAnchor({0.5f, 0.5f});
 }
 
+Label* Label::cloneStyle() const
+{
+    Label* copy = create({}, fontSize_, fontName_);
+    copy->kind_ = kind_;
+    copy->setLineHeight(lineHeight_);
+    copy->setMaxLineWidth(maxLineWidth_);
+    copy->setDimensions(dimensions_);
+    copy->setAlignment(align_, verticalAlign_);
+    copy->setTextColor(textColor_);
+    copy->setShadow(shadowColor_, shadowOffset_);
+    copy->setBold(bold_);
+    copy->setItalic(italic_);
+    copy->setUnderline(underline_);
+    copy->setColor(getColor());
+    copy->setAnchor(getAnchor());
+    copy->setScale(getScaleX(), getScaleY());
+    return copy;
+}
+
 void Label::setShadow(Color color, Vec2 offset)
 {
     shadowColor_ = color;

@@ -19,6 +19,9 @@ public:
 
     Label();
 
+    /// A new label that looks like this one, without its text.
+    Label* cloneStyle() const;
+
     LabelKind getKind() const { return kind_; }
 
     const std::string& getText() const { return text_; }

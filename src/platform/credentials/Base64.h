@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace tolvy {
+
+class Base64 {
+public:
+    static std::string encode(const std::string& bytes);
+    /// Empty when the text is not base64.
+    static std::string decode(const std::string& text);
+};
+
+} // namespace tolvy

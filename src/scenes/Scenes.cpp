@@ -1,0 +1,72 @@
+#include "scenes/Scenes.h"
+
+#include "core/util/Log.h"
+#include "ids/Text.h"
+#include "scenes/LoadingScene.h"
+
+namespace tolvy {
+namespace {
+
+template <class Scene>
+TScene* build()
+{
+    return make<Scene>();
+}
+
+struct Entry {
+    SceneId id;
+    Text name;
+    TScene* (*build)() = nullptr;
+};
+
+const Entry kScenes[] = {
+    {SceneId::Loading, Text::LoadingSceneName, build<LoadingScene>},
+
+    {SceneId::Login, Text::LoginSceneName},
+    {SceneId::Register, Text::RegisterSceneName},
+    {SceneId::Events, Text::EventsSceneName},
+    {SceneId::MainLobby, Text::MainLobbySceneName},
+    {SceneId::GameLobby, Text::GameLobbySceneName},
+
+    {SceneId::Table, Text::TableSceneName},
+
+    {SceneId::Shop, Text::ShopSceneName},
+    {SceneId::Vip, Text::VipSceneName},
+    {SceneId::VipMail, Text::UnnamedScene},
+
+    {SceneId::Profile, Text::ProfileSceneName},
+    {SceneId::Promotion, Text::PromotionSceneName},
+
+    {SceneId::Friends, Text::FriendsSceneName},
+    {SceneId::Chat, Text::ChatSceneName},
+    {SceneId::Nearby, Text::NearbySceneName},
+
+    {SceneId::FlipCoin, Text::FlipCoinSceneName},
+    {SceneId::FootballBet, Text::FootballSceneName},
+
+    {SceneId::WebView, Text::WebViewSceneName},
+    {SceneId::AnimationPreview, Text::AnimationSceneName},
+    {SceneId::Debug, Text::DebugSceneName},
+};
+
+const Entry* find(SceneId id)
+{
+    const Entry* entry = std::ranges::find(kScenes, id, &Entry::id);
+    return entry == std::end(kScenes) ? nullptr : entry;
+}
+
+} // namespace
+
+std::string Scenes::getName(SceneId id)
+{
+    return R::text(find(id) ? find(id)->name : Text::UnnamedScene);
+}
+
+TScene* Scenes::create(SceneId id)
+{
+    debug("Scenes::create %s (%d)", getName(id), static_cast<int>(id));
+    const Entry* entry = find(id);
+    return entry && entry->build ? entry->build() : build<LoadingScene>();
+}
+
+} // namespace tolvy

@@ -1,0 +1,17 @@
+#include "ui/components/ComponentBase.h"
+
+namespace tolvy {
+
+struct ComponentBase::Tie : Ref {
+    explicit Tie(ComponentBase* component) : component(component) {}
+    ~Tie() override { component->letGo(); }
+
+    Retained<ComponentBase> component;
+};
+
+ComponentBase::ComponentBase(Node* node) : node_(node ? node : Node::create())
+{
+    node_->keep(Retained<Tie>::adopt(new Tie(this)));
+}
+
+} // namespace tolvy

@@ -1,0 +1,30 @@
+#include "ui/components/TextboxBase.h"
+
+#include "core/util/Utf8.h"
+#include "ui/controls/RGEditBox.h"
+
+namespace tolvy {
+
+TextboxBase::TextboxBase(Node* node, EditBox* box) : ComponentBase(node), box_(box)
+{
+    // The box only points at its delegate, and may outlive the node around it.
+    box->keep(this);
+    if (auto* own = dynamic_cast<RGEditBox*>(box))
+        own->setDelegate(this);
+    else
+        box->setEditDelegate(this);
+}
+
+void TextboxBase::val(const std::string& text)
+{
+    if (box_)
+        box_->setText(box_->getMaxLength() > 0 ? utf8SubStr(text, 0, box_->getMaxLength()) : text);
+}
+
+void TextboxBase::letGo()
+{
+    changed_ = returned_ = nullptr;
+    began_ = nullptr;
+}
+
+} // namespace tolvy

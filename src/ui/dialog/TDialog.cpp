@@ -1,0 +1,83 @@
+#include "ui/dialog/TDialog.h"
+
+#include "core/content/SoundMap.h"
+#include "core/util/Log.h"
+#include "ui/actions/Effects.h"
+#include "ui/scene/SceneManager.h"
+
+namespace tolvy {
+
+TDialog::TDialog(std::string name, bool allowDuplicate) : dialogName(std::move(name)), allowDuplicate(allowDuplicate)
+{
+    setName("dialog");
+}
+
+void TDialog::init()
+{
+    if ((mask_ = createMask())) {
+        TUI::onClick(mask_, [this](Node*) {
+            if (closesOnMaskTap)
+                close(true);
+        });
+    }
+    if ((content_ = createContent()))
+        TUI::onClick(content_);
+}
+
+void TDialog::open()
+{
+    TScene* scene = SceneManager::getInstance()->getActiveScene();
+    if (!scene || openNumber_ != 0)
+        return;
+    scene->getDialogManager()->open(this);
+    if (mask_)
+        TUI::fitScreen(mask_);
+    if (content_)
+        TUI::center(content_);
+    onOpen();
+}
+
+void TDialog::onOpen()
+{
+    callIfSet(openHook);
+    onInit();
+    if (!closing_)
+        Effects::openDialog(this, Effects::kDialogSeconds, [this](Node*) { onOpened(); });
+}
+
+void TDialog::onOpened()
+{
+    callIfSet(openedHook);
+    const bool isAtTable = SceneManager::getInstance()->getActiveSceneId() == SceneId::Table;
+    SoundMap::play(isAtTable ? Sound::DialogOpenAtTable : Sound::DialogOpen);
+}
+
+void TDialog::close(bool dismissed, Callback after)
+{
+    if (closing_)
+        return;
+    SoundMap::play(Sound::DialogClose);
+    if (onClosing(dismissed))
+        forceClose(dismissed, std::move(after));
+}
+
+void TDialog::forceClose(bool dismissed, Callback after)
+{
+    if (std::exchange(closing_, true))
+        return;
+    Effects::closeDialog(this, Effects::kDialogSeconds, guarded(this, [this, dismissed, after = std::move(after)] {
+                             if (auto* scene = findAncestor<TScene>())
+                                 scene->getDialogManager()->onDialogClosed(this);
+                             onClosed(dismissed);
+                             removeFromParent();
+                             callIfSet(after);
+                         }));
+}
+
+void TDialog::onClosed(bool dismissed)
+{
+    debug("TDialog::onClosed %d", openNumber_);
+    callIfSet(closedHook, dismissed);
+}
+
+} // namespace tolvy

@@ -1,0 +1,67 @@
+#include "core/util/ExString.h"
+#include "core/util/Utf8.h"
+#include "ui/layout/TUI.h"
+#include "ui/richtext/RichText.h"
+
+namespace tolvy {
+namespace {
+
+// No line holds more; measuring only this much keeps a huge text from taking time by the square of its length.
+constexpr size_t kMostLineBytes = 1024;
+
+} // namespace
+
+Node* RichTextLine::add(Node* node)
+{
+    auto* label = dynamic_cast<Label*>(node);
+    const bool isOverlong = label && label->getText().size() > kMostLineBytes;
+    std::string rest;
+    if (maxWidth_ > 0 && (isOverlong || remaining_ <= TUI::fullWidth(node))) {
+        if (!label && !isEmpty())
+            return node;
+        if (label)
+            rest = ExString::ltrim(fit(label));
+    }
+    nodes_.push_back(node);
+    remaining_ -= TUI::fullWidth(node);
+    if (rest.empty())
+        return nullptr;
+    Label* leftOver = label->cloneStyle();
+    leftOver->setText(rest);
+    return leftOver;
+}
+
+/// Shortens the label to what fits, and returns the rest of its text.
+std::string RichTextLine::fit(Label* label) const
+{
+    const std::string text = label->getText();
+    const std::string head = utf8Cut(text, kMostLineBytes);
+    const auto longestFitting = [&](auto mayEndBefore) {
+        size_t longest = 0;
+        for (size_t end = 1; end <= head.size(); ++end) {
+            if (end < text.size() && !mayEndBefore(text[end]))
+                continue;
+            label->setText(text.substr(0, end));
+            if (TUI::fullWidth(label) > remaining_)
+                break;
+            longest = end;
+        }
+        return longest;
+    };
+
+    size_t length = longestFitting(ExString::isSymbol);
+    if (length == 0 && isEmpty()) {
+        const auto startsCharacter = [](char byte) { return (static_cast<uint8_t>(byte) & 0xC0) != 0x80; };
+        length = std::max(longestFitting(startsCharacter), shorten(head, 1).size());
+    }
+    label->setText(text.substr(0, length));
+    return text.substr(length);
+}
+
+std::vector<Node*> RichTextLine::take()
+{
+    remaining_ = maxWidth_;
+    return std::exchange(nodes_, {});
+}
+
+} // namespace tolvy
