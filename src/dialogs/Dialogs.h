@@ -6,12 +6,12 @@
 
 namespace tolvy {
 
-class KeoData;
 class TableData;
 struct CreateTableData;
 struct DialogWebviewData;
 struct FinishGameData;
 struct InvitationData;
+struct KeoData;
 struct RoomTableData;
 
 /// Opens every dialog of the game on the active scene, and returns it. Any callback may be empty.

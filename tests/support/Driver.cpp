@@ -7,6 +7,7 @@
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/engine/widgets/Scroller.h"
 #include "support/Sandbox.h"
+#include "ui/components/BitmapLabel.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -38,6 +39,8 @@ std::string ownText(Node* node)
 {
     if (auto* label = dynamic_cast<Label*>(node))
         return label->getText();
+    if (auto* amount = dynamic_cast<BitmapLabel*>(node))
+        return amount->getString();
     auto* box = dynamic_cast<EditBox*>(node);
     return !box ? "" : box->getText().empty() ? box->getPlaceholder() : box->getText();
 }

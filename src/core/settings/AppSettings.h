@@ -20,6 +20,7 @@ public:
 
     static constexpr const char* kLastSettingTime = "last_setting_time";
     static constexpr const char* kDeviceSettingBitset = "devicesettingbitset";
+    static constexpr const char* kScrambleKey = "scramble_key";
 
     static AppSettings* getInstance();
     static bool initialized();

@@ -1,5 +1,6 @@
 #include "core/settings/DefaultSettings.h"
 
+#include "core/settings/AppSettings.h"
 #include "core/storage/ValueStore.h"
 #include "ids/Setting.h"
 #include "ids/Text.h"
@@ -90,6 +91,7 @@ void initDefaultValues(ValueStore& defaults)
     for (const auto& [key, value] : kNumbers)
         defaults.set(key, value);
 
+    defaults.set(AppSettings::kScrambleKey, 90);
     defaults.set(Setting::StoreUrl, Token::DefaultStoreUrl);
     defaults.set(Setting::SupportPhone, Token::DefaultSupportPhone);
     defaults.set(Setting::ServerHost, Token::DefaultServerHost);

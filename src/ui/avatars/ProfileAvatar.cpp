@@ -113,7 +113,7 @@ Node* ProfileAvatar::addMoneyRow(const std::string& amount, float iconHeight, fl
 
 void ProfileAvatar::addOnlineMark()
 {
-    addChild(onlineMark_ = RGCheckBox::create(Picture::OfflineMark, Picture::OnlineMark));
+    addChild(onlineMark_ = RGCheckBox::create(Picture::OnlineMark, Picture::OfflineMark));
     onlineMark_->setIsReadOnly(true);
     TUI::scaleToHeight(onlineMark_, kMarkHeight);
     TUI::alignTopLeft(onlineMark_, kMarkOffset);

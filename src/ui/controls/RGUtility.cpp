@@ -7,11 +7,9 @@
 namespace tolvy {
 namespace {
 
-constexpr const char* kKeySetting = "scramble_key";
-
 std::string scrambled(std::string bytes)
 {
-    const int key = AppSettings::getInstance()->getInt(kKeySetting);
+    const int key = AppSettings::getInstance()->getInt(AppSettings::kScrambleKey);
     for (char& byte : bytes)
         byte = static_cast<char>(byte ^ key);
     return bytes;
