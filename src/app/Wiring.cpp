@@ -3,6 +3,8 @@
 #include "core/session/GlobalEvents.h"
 #include "core/settings/AppSettings.h"
 #include "core/util/Convention.h"
+#include "core/util/Log.h"
+#include "devtools/Debugger.h"
 #include "dialogs/Dialogs.h"
 #include "host/social/FacebookService.h"
 #include "ids/Text.h"
@@ -43,12 +45,26 @@ void wireDialogs()
     RichTextEvents::showProfile = [](int32_t userId) { Dialogs::playerInfo(userId); };
 }
 
+/// Starts what needs the texts and the settings, and has to be there before any scene is.
+void startServices()
+{
+    Debugger::getIntance();
+    Log::setSink([](const std::string& line) { Debugger::getIntance()->log(line); });
+}
+
+void wireScenes()
+{
+    SceneManager::onFirstScene = startServices;
+    TScene::onBuilding = [](TScene* scene) { Debugger::getIntance()->initTrigger(scene); };
+}
+
 } // namespace
 
 void wireLayers()
 {
     wireCoreAndHost();
     wireDialogs();
+    wireScenes();
 }
 
 } // namespace tolvy
