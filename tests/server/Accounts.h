@@ -1,0 +1,72 @@
+#pragma once
+
+#include "server/Message.h"
+
+#include <map>
+#include <set>
+
+struct sqlite3;
+
+namespace tolvy::loopback {
+
+class Table;
+
+/// The switches of the login reply, by their bit.
+// clang-format off
+enum class Feature {
+    SetUpAccount, SimpleTheme, NoShareBonus, NoGiftCodes, NoNews, NoFlipCoin, NoFootball, NoVip, Welcome, VipGoldOffer,
+    Events, NoFacebookInvite, MinorUpdate, MajorUpdate, NoPurchases, NoPush, NoFacebookAvatar,
+};
+// clang-format on
+
+/// A person or a bot. Change it freely: what differs from the database is saved at the end of the server's poll.
+struct Account {
+    int id = 0;
+    std::string login;
+    std::string passwordHash;
+    std::string name;
+    std::string caption;
+    Avatar avatar;
+    int64_t gold = 20'000'000;
+    int coins = 10'000;
+    int chargedCoins = 0;
+    int vipLevel = 0;
+    int wins = 0;
+    int losses = 0;
+
+    // The rest lasts only while the server runs.
+    bool isBot = false;
+    std::set<Feature> features;
+    /// 1 to 4, or 0 outside the rooms.
+    int room = 0;
+    Table* table = nullptr;
+
+    void setPassword(const std::string& password);
+    bool hasPassword(const std::string& password) const;
+};
+
+/// Everyone that the server knows. People are kept in SQLite; the bots are made anew at each start.
+class Accounts {
+public:
+    static constexpr int kFirstPersonId = 1001;
+
+    explicit Accounts(const std::string& databasePath);
+    Accounts(const Accounts&) = delete;
+    ~Accounts();
+
+    Account& add(const std::string& login, const std::string& password);
+    Account& addBot(const std::string& name, int64_t gold);
+    Account* find(int id);
+    Account* findLogin(const std::string& login);
+    /// By id, so the bots come first.
+    std::vector<Account*> all();
+    void save();
+
+private:
+    sqlite3* database_ = nullptr;
+    std::map<int, Account> accounts_;
+    std::map<int, std::vector<std::string>> savedRows_;
+    int botCount_ = 0;
+};
+
+} // namespace tolvy::loopback

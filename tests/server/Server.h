@@ -1,0 +1,182 @@
+#pragma once
+
+#include "server/Table.h"
+#include "server/Web.h"
+
+#include <list>
+#include <random>
+
+namespace tolvy::loopback {
+
+class Listener;
+class Server;
+struct Link;
+
+/// A message from a client, ready to be read.
+class Request : public Reader {
+public:
+    Request(Server& server, Link& link, const Message& message);
+
+    Server& server;
+    const Op op;
+
+    /// Who sent it. Only the requests that open a session reach their handlers without one.
+    Account& player() const;
+    void reply(const Message& message) const;
+    /// Makes this link the account's only one.
+    void bind(Account& account) const;
+    void unbind() const;
+
+private:
+    Link& link_;
+};
+
+using Handler = std::function<void(Request&)>;
+
+/// Adds a family of replies or pages to every server, from a file of its own:
+///
+///     const Service captions([](Server& server) {
+///         server.on(Op::Caption, [](Request& in) { in.player().caption = in.text(); });
+///     });
+///
+/// What it has to remember goes into a record of its own, `server.state<Mailboxes>()`.
+struct Service {
+    explicit Service(void (*install)(Server&));
+};
+
+struct Options {
+    /// 0 is any free port.
+    int gamePort = 0;
+    int webPort = 0;
+    std::string database = ":memory:";
+    unsigned seed = 1;
+    /// Bots chat, and sit down at a person's table unasked.
+    bool isLively = false;
+};
+
+/// In seconds. The pauses leave the client the time for its animations and its result dialog.
+struct Pace {
+    int countdown = 4;
+    double deal = 2;
+    double bot = 1.1;
+    double newLead = 0.6;
+    int turn = 20;
+    int idleTurn = 5;
+    double result = 10;
+    double instantWin = 6;
+};
+
+enum class CatchUp { MissedEvents, WholeTable };
+
+/// The game server on 127.0.0.1. It does everything inside `poll`, on its caller's thread and clock.
+class Server {
+public:
+    static constexpr int kRooms = 4;
+    static constexpr int kTaxPercent = 6;
+
+    /// Throws when a port is taken or the database cannot be opened.
+    explicit Server(Options options = {});
+    ~Server();
+
+    const Options options;
+    Accounts accounts;
+    Web web;
+    Pace pace;
+    std::mt19937 random;
+    /// The tax taken, less what has gone into jackpots.
+    int64_t houseGold = 0;
+
+    int port() const { return port_; }
+    void poll(double now);
+    double now() const { return now_; }
+    void after(double seconds, std::function<void()> action);
+    /// From 0 to `count` - 1.
+    int pick(size_t count) { return static_cast<int>(random() % count); }
+
+    /// Sets the handler of a request, and returns the one that it replaces; to pass a request on to that, read a copy.
+    Handler on(Op op, Handler handler);
+    /// Lost when the account has no link.
+    void send(const Account& to, const Message& message);
+    bool isOnline(const Account& account) const;
+    /// The one record of that type, made on first use.
+    template <class T>
+    T& state()
+    {
+        static const char key = 0;
+        std::shared_ptr<void>& slot = states_[&key];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    /// Throws when the room has no number left. A table stays where it is for as long as the server does.
+    Table& openTable(const TableSetup& setup);
+    Table* findTable(int id);
+    /// The tables of a room at which someone sits.
+    std::vector<Table*> tablesOf(int room);
+
+    // A scenario's controls. They concern the client under test, and never a companion.
+
+    /// The account that it last logged in to. Throws before that.
+    Account& player() const;
+    /// The table at which it sits. Throws when there is none.
+    Table& table() const;
+    /// Sends it any frame.
+    void push(const Message& message);
+    /// Answers that request with that message from now on.
+    void answer(Op request, Message reply);
+    /// The next message of that kind is never sent.
+    void withhold(Op op);
+    /// The next message of that kind is sent late, and others overtake it.
+    void delay(Op op, double seconds);
+    /// The link breaks in place of the next message of that kind.
+    void cutAt(Op op);
+    /// The link breaks in place of the first message to come for which this holds.
+    void cutWhen(std::function<bool(const Message&)> condition);
+    void cut();
+    /// While off, connections are refused. Switching it off breaks every link.
+    void setListening(bool isOn);
+    /// Leaves the connection from that port out of all this.
+    void addCompanion(int clientPort) { companions_.insert(clientPort); }
+    /// What it has sent, and what was sent to it, of one kind and oldest first.
+    std::vector<Message> received(Op op) const;
+    std::vector<Message> sent(Op op) const;
+
+    /// The missed events are sent only when the client's count is beyond doubt.
+    CatchUp catchUp = CatchUp::MissedEvents;
+    /// Where quick play seats a person, if there is a free seat.
+    Table* quickPlayTable = nullptr;
+    /// Runs at every login, before the reply is written.
+    std::function<void(Account&)> onLogin;
+
+private:
+    friend class Request;
+
+    /// Takes the place of sending the first message that matches.
+    struct Fault {
+        std::function<bool(const Message&)> matches;
+        std::function<void(Link&, const Message&)> action;
+    };
+
+    void serve(Link& link, const Message& message);
+    void transmit(Link& link, const Message& message);
+    void close(Link& link);
+    Link* linkOf(const Account& account) const;
+
+    std::unique_ptr<Listener> listener_;
+    int port_;
+    double now_ = 0;
+    bool hasPolled_ = false;
+    std::vector<std::shared_ptr<Link>> links_;
+    std::map<Op, Handler> handlers_;
+    std::multimap<double, std::function<void()>> timers_;
+    std::map<int, Table> tables_;
+    std::map<const void*, std::shared_ptr<void>> states_;
+    std::list<Fault> faults_;
+    std::set<int> companions_;
+    std::vector<Message> received_;
+    std::vector<Message> sent_;
+    Account* player_ = nullptr;
+};
+
+} // namespace tolvy::loopback
