@@ -111,6 +111,7 @@ void initDefaultValues(ValueStore& defaults)
     defaults.set(Setting::FanPageUrl, Token::DefaultFanPageUrl);
     defaults.set(Setting::SupportEmail, Token::DefaultSupportEmail);
     defaults.set(Setting::HelpUrl, Token::DefaultHelpUrl);
+    defaults.set(Setting::BillingSecret, Token::DefaultBillingSecret);
     defaults.set(Setting::IapSecret, Token::DefaultIapSecret);
     defaults.set(Setting::PushRegistrationUrl, Token::DefaultPushRegistrationUrl);
     defaults.set(Setting::PrivacyUrl, Token::DefaultPrivacyUrl);

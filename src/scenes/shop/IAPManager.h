@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/billing/Store.h"
+
+#include <functional>
+
+namespace tolvy {
+
+/// The coin packs that the server has configured, described to the store.
+class IAPStoreAssets : public StoreAssets {
+public:
+    static IAPStoreAssets* create() { return make<IAPStoreAssets>(); }
+    IAPStoreAssets();
+
+    int getVersion() const override { return 0; }
+    std::vector<StoreItem> getCurrencies() const override { return {currency_}; }
+    std::vector<StoreItem> getGoods() const override { return {}; }
+    std::vector<CurrencyPack> getCurrencyPacks() const override { return packs_; }
+    std::vector<std::string> getCategories() const override { return {}; }
+
+private:
+    StoreItem currency_;
+    std::vector<CurrencyPack> packs_;
+};
+
+/// The game's one point of contact with in-app billing.
+class IAPManager {
+public:
+    using AndroidPurchase =
+        std::function<void(const std::string& receipt, const std::string& signature, const std::string& appId)>;
+    using IosPurchase = std::function<void(const std::string& receipt)>;
+
+    /// The first call opens the store.
+    static IAPManager* getInstance();
+
+    void buyItem(const std::string& productId);
+
+    // Each replaces the callback before it.
+    void onAndroidPurchase(AndroidPurchase callback) { androidPurchase_ = std::move(callback); }
+    void onIosPurchase(IosPurchase callback) { iosPurchase_ = std::move(callback); }
+    void onPurchaseFinished(std::function<void()> callback) { purchaseFinished_ = std::move(callback); }
+
+private:
+    IAPManager() { init(); }
+
+    void init();
+    void listen(StoreEvent::Kind kind, void (IAPManager::*handler)(const StoreEvent&));
+    void whenInitialized(const StoreEvent& event);
+    void whenMarketPurchase(const StoreEvent& event);
+    void whenPurchaseFinished(const StoreEvent& event);
+
+    AndroidPurchase androidPurchase_;
+    IosPurchase iosPurchase_;
+    std::function<void()> purchaseFinished_;
+};
+
+} // namespace tolvy
