@@ -1,5 +1,13 @@
 #include "dialogs/Dialogs.h"
 
+#include "dialogs/account/DialogChangePassword.h"
+#include "dialogs/account/DialogPlayerInfo.h"
+#include "dialogs/account/DialogRecoverPassword.h"
+#include "dialogs/account/DialogSelectAvatar.h"
+#include "dialogs/account/DialogSettings.h"
+#include "dialogs/account/DialogUpdateProfile.h"
+#include "dialogs/ranking/DialogRanking.h"
+#include "social/invite/DialogFBInvite.h"
 #include "ui/dialog/DialogCommon.h"
 
 namespace tolvy {
@@ -25,6 +33,46 @@ TDialog* Dialogs::confirm(const Words& message, Callback onYes, Callback onNo)
 // Tables
 
 // The account and other players
+
+TDialog* Dialogs::settings()
+{
+    return open(new DialogSettings);
+}
+
+TDialog* Dialogs::changePassword()
+{
+    return open(new DialogChangePassword);
+}
+
+TDialog* Dialogs::recoverPassword(OnText onRecovered)
+{
+    return open(new DialogRecoverPassword(std::move(onRecovered), {}));
+}
+
+TDialog* Dialogs::changeName()
+{
+    return open(new DialogUpdateProfile);
+}
+
+TDialog* Dialogs::selectAvatar(Callback onChosen)
+{
+    return open(new DialogSelectAvatar(std::move(onChosen)));
+}
+
+TDialog* Dialogs::playerInfo(int32_t playerId)
+{
+    return open(new DialogPlayerInfo(playerId));
+}
+
+TDialog* Dialogs::playerRanking()
+{
+    return open(new DialogRanking);
+}
+
+TDialog* Dialogs::inviteFBFriend()
+{
+    return open(new DialogFBFriends);
+}
 
 // Money
 

@@ -3,6 +3,8 @@
 #include "core/util/Log.h"
 #include "ids/Text.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/profile/PersonalProfileScene.h"
+#include "scenes/profile/PromoteAppScene.h"
 
 namespace tolvy {
 namespace {
@@ -34,8 +36,8 @@ const Entry kScenes[] = {
     {SceneId::Vip, Text::VipSceneName},
     {SceneId::VipMail, Text::UnnamedScene},
 
-    {SceneId::Profile, Text::ProfileSceneName},
-    {SceneId::Promotion, Text::PromotionSceneName},
+    {SceneId::Profile, Text::ProfileSceneName, build<PersonalProfileScene>},
+    {SceneId::Promotion, Text::PromotionSceneName, build<PromoteAppScene>},
 
     {SceneId::Friends, Text::FriendsSceneName},
     {SceneId::Chat, Text::ChatSceneName},

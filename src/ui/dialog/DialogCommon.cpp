@@ -36,7 +36,7 @@ Node* DialogCommon::createMask()
 
 Node* DialogCommon::createContent()
 {
-    Sprite* panel = TSprite::sprite(Picture::DialogPanel);
+    Sprite* panel = TSprite::sprite(panelPicture_);
     addChild(panel);
     TUI::center(panel);
     addHeader(panel);

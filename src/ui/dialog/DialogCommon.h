@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ids/Picture.h"
 #include "platform/engine/nodes/Label.h"
 #include "ui/Words.h"
 #include "ui/components/ButtonBase.h"
@@ -24,6 +25,9 @@ protected:
     Node* createContent() override;
     /// Fills the frame. It gets the whole panel, header included.
     virtual void initContent(Node* /*panel*/) {}
+
+    /// A subclass may choose another before it opens.
+    Picture panelPicture_ = Picture::DialogPanel;
 
 private:
     void addHeader(Node* panel);

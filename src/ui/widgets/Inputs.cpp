@@ -2,6 +2,7 @@
 
 #include "ids/Picture.h"
 #include "ui/controls/RGEditBox.h"
+#include "ui/layout/Placing.h"
 #include "ui/layout/Scaler.h"
 #include "ui/layout/TUI.h"
 #include "ui/widgets/Buttons.h"
@@ -31,19 +32,6 @@ constexpr float kFirstRowHeight = 100;
 
 constexpr float kTabCornerInset = 5;
 enum TabPart { kTabBackground = 1, kTabLeftCorner, kTabRightCorner };
-
-constexpr Margins allRound(float margin)
-{
-    return {margin, margin, margin, margin};
-}
-
-template <class Child>
-Child* place(Node* parent, Child* child, Align where, Vec2 offset = {})
-{
-    parent->addChild(child);
-    TUI::relative(child, where, where, offset);
-    return child;
-}
 
 NineSlice* widened(NineSlice* slice, float width)
 {

@@ -1,0 +1,124 @@
+#include "dialogs/account/DialogChangePassword.h"
+
+#include "core/session/AccountRules.h"
+#include "core/session/Global.h"
+#include "core/settings/AppSettings.h"
+#include "core/util/TVal.h"
+#include "ids/Setting.h"
+#include "ids/Text.h"
+#include "ids/Token.h"
+#include "network/commands/SessionCommands.h"
+#include "network/data/account/LoginData.h"
+#include "ui/dialog/DialogNotice.h"
+#include "ui/grid/Grid.h"
+#include "ui/layout/Placing.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/Inputs.h"
+#include "ui/widgets/Labels.h"
+#include "ui/widgets/Loadings.h"
+#include "ui/widgets/Toasts.h"
+
+namespace tolvy {
+namespace {
+
+constexpr float kFormMargins = 200;
+constexpr float kFieldShare = 7.f / 12;
+constexpr float kSpacing = 50;
+constexpr float kFontSize = 50;
+constexpr float kWarningSeconds = 30;
+
+/// Every reconnect sends the login record's password, and the next start sends the stored one.
+void rememberPassword(const std::string& password)
+{
+    if (LoginData* login = Global::getInstance()->getPlayerInfo()->getData())
+        login->loginPassword = password;
+    AppSettings* settings = AppSettings::getInstance();
+    if (static_cast<LoginKind>(settings->getInt(Setting::LoginKind)) == LoginKind::Account)
+        settings->set(Setting::LoginPassword, password);
+}
+
+} // namespace
+
+DialogChangePassword::DialogChangePassword()
+    : DialogCommon(Text::ChangePassword), warning_(PASSWORD_VALIDATION, Text::PasswordCharacters, kWarningSeconds)
+{}
+
+TextboxBase* DialogChangePassword::createField(float width)
+{
+    NineSlice* background = TSprite::scaleSprite(allRound(15), Picture::PasswordField);
+    TUI::width(background, width);
+    TextboxBase* field = Textboxes::create(background, {10, 0, 10, 0}, "");
+    field->getEditBox()->setMaxLength(kLongestPassword);
+    field->getEditBox()->setInputFlag(InputFlag::Password);
+    field->getEditBox()->setInputMode(InputMode::SingleLine);
+    return field;
+}
+
+void DialogChangePassword::initContent(Node*)
+{
+    Node* body = getBody();
+    Grid* form = Grid::create(
+        nullptr, GridFormat::create()->setColumnCount(2, Align::Left)->setCellSpacing({kSpacing, kSpacing}));
+    const auto addField = [&](Text caption, const char* name) {
+        TextboxBase* field = named(name, createField((TUI::width(body) - kFormMargins) * kFieldShare));
+        form->addCells({Labels::text(caption, kFontSize), field->getNode()});
+        return field;
+    };
+    current_ = addField(Text::CurrentPasswordLabel, "currentPassword");
+    new_ = addField(Text::NewPasswordLabel, "newPassword");
+    repeat_ = addField(Text::RepeatPasswordLabel, "repeatPassword");
+    for (TextboxBase* field : {new_, repeat_})
+        field->onChange([this](const std::string& text) { warning_.check(text); });
+    form->updateLayout();
+    place(body, form->getNode(), Align::TopCenter, {0, kSpacing});
+    place(body, Buttons::confirm(Text::Confirm, [this] { changePassword(); })->getNode(), Align::BottomCenter,
+          {0, -kSpacing});
+}
+
+void DialogChangePassword::onClosed(bool dismissed)
+{
+    warning_.hide();
+    DialogCommon::onClosed(dismissed);
+}
+
+std::string DialogChangePassword::firstError() const
+{
+    const std::string password = new_->val();
+    TVal form;
+    form.require(current_->val(), R::text(Text::CurrentPasswordRequired));
+    form.require(password, R::text(Text::NewPasswordRequired));
+    form.minLength(password, kShortestPassword, R::text(Text::NewPasswordTooShort));
+    form.maxLength(password, kLongestPassword, R::text(Text::NewPasswordTooLong));
+    form.match(password, Token::PasswordPattern, R::text(Text::PasswordCharacters));
+    form.equals(password, repeat_->val(), R::text(Text::PasswordsDiffer));
+    return form.getFirstError();
+}
+
+void DialogChangePassword::changePassword()
+{
+    if (const std::string error = firstError(); !error.empty()) {
+        Toasts::top(error);
+        return;
+    }
+    Loadings::lockNode(getContent());
+    const auto changed = [password = new_->val(), show = whileOpen([this] { whenChanged(); })]() mutable {
+        rememberPassword(password);
+        show();
+    };
+    UpdatePasswordCommand::send(current_->val(), new_->val(), changed, whileOpen([this] { whenRefused(); }));
+}
+
+void DialogChangePassword::whenChanged()
+{
+    Loadings::unlockNode(getContent());
+    close();
+    DialogNotice::alert(Text::PasswordChanged);
+}
+
+void DialogChangePassword::whenRefused()
+{
+    Loadings::unlockNode(getContent());
+    DialogNotice::alert(Text::PasswordNotChanged);
+}
+
+} // namespace tolvy

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/layout/TUI.h"
+
+namespace tolvy {
+
+constexpr Margins allRound(float margin)
+{
+    return {margin, margin, margin, margin};
+}
+
+/// Adds the child, puts its point on the same point of the parent, and hands it back.
+template <class Child>
+Child* place(Node* parent, Child* child, Align where, Vec2 offset = {})
+{
+    parent->addChild(child);
+    TUI::relative(child, where, where, offset);
+    return child;
+}
+
+} // namespace tolvy

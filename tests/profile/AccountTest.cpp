@@ -1,0 +1,208 @@
+#include "core/session/AccountRules.h"
+#include "core/session/SessionData.h"
+#include "dialogs/account/DialogRecoverPassword.h"
+#include "profile/ProfileScenario.h"
+#include "ui/avatars/AvatarFrame.h"
+#include "ui/widgets/Loadings.h"
+
+namespace tolvy {
+namespace {
+
+class AccountTest : public ProfileScenario {
+protected:
+    Account& logInWithPassword()
+    {
+        Account& account = server.accounts.add("lan", "matkhau1");
+        account.name = "lan";
+        account.wins = 1234;
+        account.losses = 567;
+        settings()->set(Setting::LoginKind, static_cast<int>(LoginKind::Account));
+        settings()->set(Setting::LoginName, "lan");
+        settings()->set(Setting::LoginPassword, "matkhau1");
+        app.launch();
+        app.waitForScene(SceneId::MainLobby);
+        return account;
+    }
+
+    void openProfile()
+    {
+        app.tap("profile");
+        app.waitFor("profileGold");
+        app.waitUntilGone("loading");
+    }
+
+    void submitPasswords(const std::string& current, const std::string& fresh, const std::string& repeat)
+    {
+        app.type("currentPassword", current);
+        app.type("newPassword", fresh);
+        app.type("repeatPassword", repeat);
+        app.tap("confirm");
+    }
+};
+
+TEST_F(AccountTest, ANewPlayerMustChooseAName)
+{
+    addPlayer("lan", 1);
+    Account& account = logIn([](Account& fresh) { fresh.features.insert(loopback::Feature::SetUpAccount); });
+    TDialog* form = app.waitForDialog();
+    app.pressBack();
+    app.tap("avatar2");
+    app.tap("avatar4");
+    app.screenshot("account-set-up");
+    ASSERT_EQ(app.dialog(), form);
+
+    for (const auto& [name, error] : {std::pair{"", Text::DisplayNameRequired},
+                                      {"Admin", Text::DisplayNameReserved},
+                                      {"a_b", Text::DisplayNameCharacters}}) {
+        app.type("displayName", name);
+        app.tap("confirm");
+        expectText(error);
+    }
+    EXPECT_TRUE(server.received(Op::UpdateProfile).empty());
+
+    app.type("displayName", "Lan");
+    app.tap("confirm");
+    expectText(Text::DisplayNameRefused);
+    settle();
+    app.tap("confirm");
+    app.runFor(1);
+
+    app.type("displayName", "Player1");
+    app.tap("confirm");
+    app.waitForNoDialog();
+    EXPECT_EQ(account.name, "player1");
+    EXPECT_EQ(account.avatar.index, 4);
+    EXPECT_EQ(app.textOf("playerName"), "player1");
+}
+
+TEST_F(AccountTest, TheProfileShowsTheFiguresAndChangesTheAvatar)
+{
+    Account& account = logInWithPassword();
+    openProfile();
+    EXPECT_THAT(app.textOf("games"), HasSubstr("Đã chơi: 1801"));
+    app.screenshot("profile");
+    player()->setGold(123'456, true);
+    EXPECT_EQ(app.textOf("profileGold"), "123.456");
+
+    tapAndSettle("changeAvatar");
+    app.screenshot("profile-avatars");
+    app.tap("facebookPhoto");
+    expectText(Text::FacebookLoginFailed);
+    app.tap("avatar7");
+    app.waitForNoDialog();
+    EXPECT_EQ(account.avatar.index, 7);
+    EXPECT_EQ(static_cast<AvatarFrame*>(app.find("profileAvatar"))->getAvatar()->index, 7);
+}
+
+TEST_F(AccountTest, AQuickPlayAccountHasNoPasswordToChange)
+{
+    logIn();
+    openProfile();
+    EXPECT_TRUE(app.isVisible("noGames"));
+    EXPECT_FALSE(app.isVisible("changePassword"));
+    app.screenshot("profile-empty");
+}
+
+TEST_F(AccountTest, ABadPasswordFormNeverReachesTheServer)
+{
+    logInWithPassword();
+    openProfile();
+    tapAndSettle("changePassword");
+    const std::tuple<const char*, const char*, const char*, Text> cases[] = {
+        {"", "", "", Text::CurrentPasswordRequired},
+        {"matkhau1", "", "", Text::NewPasswordRequired},
+        {"matkhau1", "12345", "12345", Text::NewPasswordTooShort},
+        {"matkhau1", "matkhau2", "matkhau3", Text::PasswordsDiffer},
+        {"matkhau1", "mat khau", "mat khau", Text::PasswordCharacters},
+    };
+    for (const auto& [current, fresh, repeat, error] : cases) {
+        submitPasswords(current, fresh, repeat);
+        expectText(error);
+    }
+    app.screenshot("profile-password");
+    EXPECT_TRUE(server.received(Op::UpdatePassword).empty());
+
+    submitPasswords("wrong", "matkhau2", "matkhau2");
+    expectText(Text::PasswordNotChanged);
+    EXPECT_EQ(settings()->getString(Setting::LoginPassword), "matkhau1");
+}
+
+TEST_F(AccountTest, AChangedPasswordCarriesTheSessionOverALostLink)
+{
+    logInWithPassword();
+    openProfile();
+    tapAndSettle("changePassword");
+    submitPasswords("matkhau1", "matkhau2", "matkhau2");
+    expectText(Text::PasswordChanged);
+    settle();
+    app.tap("confirm");
+    app.waitForNoDialog();
+
+    // The second time the dialog is gone before the answer comes.
+    tapAndSettle("changePassword");
+    server.delay(Op::UpdatePassword, 2);
+    submitPasswords("matkhau2", "matkhau3", "matkhau3");
+    app.tapAt({5, 500});
+    app.waitForNoDialog();
+    app.waitUntil([] { return settings()->getString(Setting::LoginPassword) == "matkhau3"; });
+
+    server.cut();
+    Dialogs::playerInfo(player()->getId());
+    app.waitUntil([&] { return server.sent(Op::NewConnection).size() + server.sent(Op::Login).size() > 1; });
+    app.runFor(2);
+    EXPECT_EQ(app.sceneId(), SceneId::Profile);
+    EXPECT_TRUE(server.isOnline(server.player()));
+}
+
+TEST_F(AccountTest, APasswordIsRecoveredByItsUserName)
+{
+    server.accounts.add("lan", "matkhau1");
+    settings()->set(Setting::LoginKind, static_cast<int>(LoginKind::Account));
+    app.launch();
+    app.waitForScene(SceneId::Login);
+    app.runFor(5);
+
+    std::string answer;
+    std::optional<ConnectFailure> failure;
+    DialogRecoverPassword::create([&](const std::string& text) { answer = text; },
+                                  [&](ConnectFailure why) { failure = why; });
+    settle();
+    app.type("recoverName", "nobody");
+    app.screenshot("account-recovery");
+    app.tap("confirm");
+    expectText(Text::RecoveryFailed);
+
+    server.setListening(false);
+    app.type("recoverName", "lan");
+    app.tap("confirm");
+    app.waitUntil([&] { return failure.has_value(); });
+    EXPECT_FALSE(Loadings::isLockingScreen());
+
+    server.setListening(true);
+    settle();
+    app.tap("confirm");
+    app.waitForNoDialog();
+    EXPECT_THAT(answer, HasSubstr("mật khẩu"));
+}
+
+TEST_F(AccountTest, TheSwitchesAreOnDiskAtOnce)
+{
+    logIn();
+    tapAndSettle("settings");
+    for (const char* row : {"sound", "vibration", "rejectInvitations", "muteChat"})
+        app.tap(row);
+    app.screenshot("settings");
+
+    const AppSettings restarted;
+    for (const Setting off : {Setting::SoundOn, Setting::MusicOn, Setting::VibrationOn})
+        EXPECT_FALSE(restarted.getBool(off)) << R::text(off);
+    for (const Setting on : {Setting::RejectInvitations, Setting::ChatNotificationsOff})
+        EXPECT_TRUE(restarted.getBool(on)) << R::text(on);
+
+    SessionData::getInstance()->rejectInvitation();
+    app.tap("rejectInvitations");
+    EXPECT_FALSE(SessionData::getInstance()->shouldRejectInvitation());
+}
+
+} // namespace
+} // namespace tolvy

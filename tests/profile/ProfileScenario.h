@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/session/Global.h"
+#include "core/settings/AppSettings.h"
+#include "core/text/R.h"
+#include "dialogs/Dialogs.h"
+#include "ids/Setting.h"
+#include "ids/Text.h"
+#include "support/Scenario.h"
+#include "ui/scene/SceneId.h"
+
+#include <gmock/gmock.h>
+
+namespace tolvy {
+
+using loopback::Account;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The steps that the scenarios of the player's own screens share.
+class ProfileScenario : public Scenario {
+protected:
+    static PlayerInfo* player() { return Global::getInstance()->getPlayerInfo(); }
+    static AppSettings* settings() { return AppSettings::getInstance(); }
+
+    void expectText(Text text) { app.waitForText(R::text(text)); }
+
+    /// Until the dialog on top has opened and waits for nothing.
+    void settle()
+    {
+        app.waitForDialog();
+        app.step();
+        app.step();
+        app.waitUntilGone("loading", 5);
+    }
+
+    void tapAndSettle(const std::string& button)
+    {
+        app.tap(button);
+        settle();
+    }
+
+    Account& addPlayer(const std::string& name, int64_t gold)
+    {
+        Account& account = server.accounts.addBot(name, gold);
+        account.avatar.index = account.id % 10;
+        return account;
+    }
+};
+
+} // namespace tolvy
