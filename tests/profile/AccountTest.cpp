@@ -63,7 +63,7 @@ TEST_F(AccountTest, ANewPlayerMustChooseAName)
     app.type("displayName", "Lan");
     app.tap("confirm");
     expectText(Text::DisplayNameRefused);
-    settle();
+    waitForIdleDialog();
     app.tap("confirm");
     app.runFor(1);
 
@@ -84,7 +84,7 @@ TEST_F(AccountTest, TheProfileShowsTheFiguresAndChangesTheAvatar)
     player()->setGold(123'456, true);
     EXPECT_EQ(app.textOf("profileGold"), "123.456");
 
-    tapAndSettle("changeAvatar");
+    tapAndWait("changeAvatar");
     app.screenshot("profile-avatars");
     app.tap("facebookPhoto");
     expectText(Text::FacebookLoginFailed);
@@ -107,7 +107,7 @@ TEST_F(AccountTest, ABadPasswordFormNeverReachesTheServer)
 {
     logInWithPassword();
     openProfile();
-    tapAndSettle("changePassword");
+    tapAndWait("changePassword");
     const std::tuple<const char*, const char*, const char*, Text> cases[] = {
         {"", "", "", Text::CurrentPasswordRequired},
         {"matkhau1", "", "", Text::NewPasswordRequired},
@@ -131,15 +131,15 @@ TEST_F(AccountTest, AChangedPasswordCarriesTheSessionOverALostLink)
 {
     logInWithPassword();
     openProfile();
-    tapAndSettle("changePassword");
+    tapAndWait("changePassword");
     submitPasswords("matkhau1", "matkhau2", "matkhau2");
     expectText(Text::PasswordChanged);
-    settle();
+    waitForIdleDialog();
     app.tap("confirm");
     app.waitForNoDialog();
 
     // The second time the dialog is gone before the answer comes.
-    tapAndSettle("changePassword");
+    tapAndWait("changePassword");
     server.delay(Op::UpdatePassword, 2);
     submitPasswords("matkhau2", "matkhau3", "matkhau3");
     app.tapAt({5, 500});
@@ -166,7 +166,7 @@ TEST_F(AccountTest, APasswordIsRecoveredByItsUserName)
     std::optional<ConnectFailure> failure;
     DialogRecoverPassword::create([&](const std::string& text) { answer = text; },
                                   [&](ConnectFailure why) { failure = why; });
-    settle();
+    waitForIdleDialog();
     app.type("recoverName", "nobody");
     app.screenshot("account-recovery");
     app.tap("confirm");
@@ -179,16 +179,16 @@ TEST_F(AccountTest, APasswordIsRecoveredByItsUserName)
     EXPECT_FALSE(Loadings::isLockingScreen());
 
     server.setListening(true);
-    settle();
+    waitForIdleDialog();
     app.tap("confirm");
     app.waitForNoDialog();
-    EXPECT_THAT(answer, HasSubstr("mật khẩu"));
+    EXPECT_THAT(answer, HasSubstr("Mật khẩu mới"));
 }
 
 TEST_F(AccountTest, TheSwitchesAreOnDiskAtOnce)
 {
     logIn();
-    tapAndSettle("settings");
+    tapAndWait("settings");
     for (const char* row : {"sound", "vibration", "rejectInvitations", "muteChat"})
         app.tap(row);
     app.screenshot("settings");

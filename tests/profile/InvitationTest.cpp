@@ -31,7 +31,7 @@ protected:
     FBFriendGrid* openInvitations()
     {
         DialogFBInvite::create();
-        settle();
+        waitForIdleDialog();
         return static_cast<FBFriendGrid*>(app.find("invitable"));
     }
 
@@ -50,10 +50,10 @@ TEST_F(InvitationTest, TheRankingOpensAmongFacebookFriendsOrElseAmongEveryone)
     EXPECT_TRUE(player()->isFacebookAccount());
     app.tap("ranking");
     app.waitForText("Bạn thân");
-    settle();
+    waitForIdleDialog();
     EXPECT_TRUE(app.isVisible("everyoneTab"));
 
-    tapAndSettle("inviteFriends");
+    tapAndWait("inviteFriends");
     expectText(Text::InviteNobodyLeft);
     app.screenshot("invite-empty");
     app.scene()->getDialogManager()->forceCloseAll();
@@ -86,7 +86,7 @@ TEST_F(InvitationTest, PagesAreToppedUpAndInvitedFriendsEarnTheBonus)
     app.waitForText("10.000 vàng");
     EXPECT_EQ(player()->getGold(), gold + 10'000);
     EXPECT_EQ(host.requests().back(), "invite id12,id14");
-    settle();
+    waitForIdleDialog();
     app.screenshot("invite-bonus");
     app.tap("confirm");
     app.waitUntil([&] { return grid->size() == 7; });

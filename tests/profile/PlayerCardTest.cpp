@@ -11,7 +11,7 @@ protected:
     {
         auto* card = static_cast<DialogPlayerInfo*>(Dialogs::playerInfo(account.id));
         app.waitFor("cardName");
-        settle();
+        waitForIdleDialog();
         return card;
     }
 
@@ -99,21 +99,21 @@ TEST_F(RankingTest, BothRankingsAreAskedForOnce)
     waitForRequest(Op::Richest);
     player()->setGold(77'000, true);
     app.waitFor("details" + std::to_string(richest.id));
-    settle();
+    waitForIdleDialog();
     EXPECT_THAT(app.textOf("ownRank"), testing::AllOf(HasSubstr("100+"), HasSubstr("77.000")));
     EXPECT_THAT(app.textOf("ranking"), HasSubstr("<b>Đại gia</b>"));
     app.screenshot("ranking-everyone");
 
     server.state<loopback::Friendships>().of[me.id] = {richest.id, third.id};
-    tapAndSettle("friendsTab");
+    tapAndWait("friendsTab");
     app.waitFor("details" + std::to_string(third.id));
     EXPECT_FALSE(app.isVisible("details" + std::to_string(me.id)));
     player()->setGold(88'000, true);
     EXPECT_THAT(app.textOf("ownRank"), HasSubstr("88.000"));
     app.screenshot("ranking-friends");
 
-    tapAndSettle("everyoneTab");
-    tapAndSettle("friendsTab");
+    tapAndWait("everyoneTab");
+    tapAndWait("friendsTab");
     EXPECT_EQ(server.received(Op::Richest).size(), 2u);
     app.tap("details" + std::to_string(third.id));
     app.waitFor("cardName");
@@ -123,10 +123,10 @@ TEST_F(RankingTest, BothRankingsAreAskedForOnce)
 TEST_F(RankingTest, WithoutFacebookInvitingSaysSoAndLeavesNothingLocked)
 {
     logIn();
-    tapAndSettle("ranking");
+    tapAndWait("ranking");
     app.tap("inviteFriends");
     expectText(Text::InviteLoginFailed);
-    settle();
+    waitForIdleDialog();
 
     server.delay(Op::Richest, 1);
     app.tap("friendsTab");

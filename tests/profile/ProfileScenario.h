@@ -26,7 +26,7 @@ protected:
     void expectText(Text text) { app.waitForText(R::text(text)); }
 
     /// Until the dialog on top has opened and waits for nothing.
-    void settle()
+    void waitForIdleDialog()
     {
         app.waitForDialog();
         app.step();
@@ -34,10 +34,10 @@ protected:
         app.waitUntilGone("loading", 5);
     }
 
-    void tapAndSettle(const std::string& button)
+    void tapAndWait(const std::string& button)
     {
         app.tap(button);
-        settle();
+        waitForIdleDialog();
     }
 
     Account& addPlayer(const std::string& name, int64_t gold)

@@ -74,20 +74,6 @@ void updateProfile(Request& in)
     in.reply(Op::UpdateProfile);
 }
 
-void updatePassword(Request& in)
-{
-    if (!in.player().hasPassword(in.text()))
-        return in.reply(Op::UpdatePasswordFailed);
-    in.player().setPassword(in.text());
-    in.reply(Op::UpdatePassword);
-}
-
-void recoverPassword(Request& in)
-{
-    const bool isKnown = in.server.accounts.findLogin(in.text());
-    in.reply(Message(Op::ForgotPassword).text(isKnown ? "Hướng dẫn lấy lại mật khẩu đã được gửi cho bạn." : ""));
-}
-
 void storeFacebookFriends(Request& in)
 {
     in.text();
@@ -131,8 +117,6 @@ const Service profiles([](Server& server) {
         in.player().avatar = in.avatar();
         in.reply(Op::SelectAvatar);
     });
-    server.on(Op::UpdatePassword, updatePassword);
-    server.on(Op::ForgotPassword, recoverPassword);
     server.on(Op::FacebookFriends, storeFacebookFriends);
     server.on(Op::InvitedFriends, checkInvitations);
     server.on(Op::InviteFriends, rewardInvitations);
