@@ -11,7 +11,7 @@ enum class Op : uint8_t {
     Login = 3, Logout = 4, LoginFailed = 5, LoggedOut = 16, Reconnect = 18, ReconnectFailed = 19, Kicked = 20,
     NewConnection = 58, Register = 86, ForgotPassword = 102, Entities = 126, SwitchScene = 134, ServerSettings = 137,
     LoginFacebook = 157, Ping = 168, UpdatePasswordFailed = 181, UpdatePassword = 182, NewConnectionFailed = 196,
-    SessionRefused = 216,
+    SessionRefused = 216, Resumed = 9, ResumeFailed = 21, Resume = 24, SetUpAccount = 27,
 
     // The rooms
     JoinTable = 7, JoinTableFailed = 10, RoomTables = 22, CreateTable = 30, RoomVips = 31, SwitchRoom = 35,
@@ -35,7 +35,7 @@ enum class Op : uint8_t {
     GiftCode = 32, GiftCodeFailed = 33, BuyItem = 127, VipLevelUp = 131, BuyByText = 138, GiftCodes = 146,
     ClaimGift = 147, ClaimGiftFailed = 148, VerifyReceipt = 158, Inbox = 169, SendMailFailed = 170, DeleteMail = 171,
     SendMail = 172, MailContent = 173, ReplyMail = 174, VipRanking = 175, RateAdmin = 176, CardTopUp = 202,
-    ContentProvider = 204, ValidatePurchase = 246, VerifyPurchase = 247, BuyItemFailed = 252,
+    Promotion = 6, ContentProvider = 204, ValidatePurchase = 246, VerifyPurchase = 247, BuyItemFailed = 252,
 
     // The mini-games
     FlipCoin = 49, FlipCoinInfo = 50, Matches = 103, OwnBets = 104, LatestBets = 105, WinningBets = 106,

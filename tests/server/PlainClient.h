@@ -2,6 +2,8 @@
 
 #include "server/Server.h"
 
+#include <stdexcept>
+
 namespace tolvy::loopback {
 
 class Socket;
@@ -10,6 +12,10 @@ class Socket;
 class PlainClient {
 public:
     enum class Role { Companion, UnderTest };
+
+    struct LinkLost : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
 
     /// `step` lets a moment pass, in which the server is polled.
     PlainClient(Server& server, std::function<void()> step, Role role = Role::Companion);

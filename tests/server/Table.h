@@ -49,7 +49,9 @@ public:
     static constexpr int kPositions = 4;
     static constexpr int kNobody = -1;
 
-    Table(Server& server, int id, TableSetup setup);
+    Table(Server& server, int id) : id(id), server_(server) {}
+    /// Sets an empty table up anew, and seats its bots.
+    void reopen(const TableSetup& fresh);
 
     int id;
     TableSetup setup;
@@ -57,7 +59,7 @@ public:
     Status status = Status::Waiting;
     int owner = kNobody;
     int gameNumber = 0;
-    int64_t jackpot;
+    int64_t jackpot = 0;
     int active = kNobody;
     /// The hand to beat, and who played it.
     Cards lastCards;
@@ -80,6 +82,8 @@ public:
     void remove(Account& player, Leave reason = Leave::Left);
     void requestLeave(Account& player);
     void setBet(int64_t bet);
+    /// Cuts the pause after a game short, unless another person may still be reading the result.
+    void moveOn();
 
     /// Fixes the next deal: cards by position, each hand filled up to 13 at random, and who leads.
     void setDeal(const std::vector<std::string>& hands, int leader = kNobody);
@@ -114,6 +118,8 @@ private:
     void credit(int position, int64_t amount);
     void finish(int position, Op kind);
     void payJackpot();
+    void seedJackpot();
+    bool canStart() const;
     void clearSeats();
 
     Server& server_;

@@ -37,12 +37,16 @@ protected:
     /// Goes to a scene without the taps that lead there.
     void open(SceneId id);
 
+    /// Waits until the client has served everything sent so far. Its animations may still be running.
+    void settle();
     /// Waits until the client has sent `count` requests of that kind in all, and gives the last of them to read.
     loopback::Reader waitForRequest(Op op, size_t count = 1);
     /// A second person, not yet logged in.
     loopback::PlainClient& companion();
 
 private:
+    void launchAs(const std::function<void(loopback::Account&)>& prepare, SceneId arrival);
+
     std::list<loopback::PlainClient> companions_;
 };
 

@@ -1,0 +1,302 @@
+#include "server/Server.h"
+
+#include "server/Basics.h"
+#include "server/Socket.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace tolvy::loopback {
+
+struct Link : std::enable_shared_from_this<Link> {
+    std::unique_ptr<Socket> socket;
+    Account* account = nullptr;
+    bool isCompanion = false;
+};
+
+namespace {
+
+/// The login reply names a table in one signed byte.
+constexpr int kTablesPerRoom = 30;
+
+constexpr Op kSessionOpeners[] = {Op::Login,  Op::LoginFacebook, Op::Register,     Op::ForgotPassword,
+                                  Op::Resume, Op::Reconnect,     Op::NewConnection};
+
+constexpr Op kCountedEvents[] = {Op::JoinTable,   Op::LeaveTable, Op::PlayerStatus, Op::BetChanged,
+                                 Op::Countdown,   Op::Deal,       Op::InstantWin,   Op::Discard,
+                                 Op::PrepareGame, Op::Chop,       Op::Idle,         Op::Finish,
+                                 Op::Jackpot,     Op::JackpotWin, Op::TableLimit,   Op::MoneyChanged};
+
+std::vector<void (*)(Server&)>& services()
+{
+    static std::vector<void (*)(Server&)> list{installSessions, installContent, installRooms, installPlay, installBots};
+    return list;
+}
+
+auto isOf(Op op)
+{
+    return [op](const Message& message) { return message.op == op; };
+}
+
+std::vector<Message> only(Op op, std::vector<Message> messages)
+{
+    std::erase_if(messages, std::not_fn(isOf(op)));
+    return messages;
+}
+
+} // namespace
+
+Service::Service(void (*install)(Server&))
+{
+    services().push_back(install);
+}
+
+Request::Request(Server& server, Link& link, const Message& message)
+    : Reader(message), server(server), op(message.op), link_(link)
+{}
+
+Account& Request::player() const
+{
+    return *link_.account;
+}
+
+void Request::reply(const Message& message) const
+{
+    server.transmit(link_, message);
+}
+
+void Request::bind(Account& account) const
+{
+    if (Link* old = server.linkOf(account); old && old != &link_) {
+        old->socket->send(Op::LoggedOut);
+        server.close(*old);
+    }
+    unbind();
+    link_.account = &account;
+    if (!link_.isCompanion)
+        server.player_ = &account;
+}
+
+void Request::unbind() const
+{
+    if (Account* account = std::exchange(link_.account, nullptr); account && account->table)
+        account->table->seatOf(*account).isLive = false;
+}
+
+Server::Server(Options given)
+    : options(std::move(given)),
+      accounts(options.database),
+      web(options.webPort),
+      random(options.seed),
+      listener_(new Listener(options.gamePort)),
+      port_(listener_->port())
+{
+    for (const auto install : services())
+        install(*this);
+}
+
+Server::~Server() = default;
+
+void Server::poll(double now)
+{
+    const double elapsed = std::exchange(hasPolled_, true) ? now - now_ : 0;
+    now_ = now;
+    while (auto socket = listener_ ? listener_->accept() : nullptr) {
+        Link& link = *links_.emplace_back(std::make_shared<Link>());
+        link.isCompanion = companions_.erase(socket->remotePort());
+        link.socket = std::move(socket);
+    }
+    for (const auto& link : links_) {
+        while (const auto message = link->socket->receive())
+            serve(*link, *message);
+        if (!link->socket->isOpen())
+            close(*link);
+    }
+    std::erase_if(links_, [](const auto& link) { return !link->socket->isOpen(); });
+
+    while (!timers_.empty() && timers_.begin()->first <= now)
+        timers_.extract(timers_.begin()).mapped()();
+    for (auto& [id, table] : tables_)
+        table.tick(elapsed);
+    accounts.save();
+}
+
+void Server::after(double seconds, std::function<void()> action)
+{
+    timers_.emplace(now_ + seconds, std::move(action));
+}
+
+Handler Server::on(Op op, Handler handler)
+{
+    return std::exchange(handlers_[op], std::move(handler));
+}
+
+void Server::serve(Link& link, const Message& message)
+{
+    if (!link.isCompanion)
+        received_.push_back(message);
+    Request request(*this, link, message);
+    if (!link.account && std::ranges::count(kSessionOpeners, message.op) == 0)
+        request.reply(Op::SessionRefused);
+    else if (const Handler handler = handlers_[message.op])
+        handler(request);
+    else
+        std::fprintf(stderr, "tolvy-server: no handler for request %d\n", static_cast<int>(message.op));
+}
+
+void Server::transmit(Link& link, const Message& message)
+{
+    if (!link.socket->isOpen())
+        return;
+    if (!link.isCompanion) {
+        const auto fault = std::ranges::find_if(faults_, [&](const Fault& each) { return each.matches(message); });
+        if (fault != faults_.end()) {
+            const auto action = std::move(fault->action);
+            faults_.erase(fault);
+            return action(link, message);
+        }
+        sent_.push_back(message);
+    }
+    link.socket->send(message);
+}
+
+// The link keeps its account, since a handler may be in the middle of using it.
+void Server::close(Link& link)
+{
+    link.socket->close();
+    if (Account* account = link.account; account && account->table && !linkOf(*account))
+        account->table->seatOf(*account).isLive = false;
+}
+
+Link* Server::linkOf(const Account& account) const
+{
+    for (const auto& link : links_) {
+        if (link->account == &account && link->socket->isOpen())
+            return link.get();
+    }
+    return nullptr;
+}
+
+void Server::send(const Account& to, const Message& message)
+{
+    if (Link* link = linkOf(to))
+        transmit(*link, message);
+}
+
+bool Server::isOnline(const Account& account) const
+{
+    return account.isBot || linkOf(account);
+}
+
+Table& Server::openTable(const TableSetup& setup)
+{
+    const int first = (setup.room - 1) * kTablesPerRoom + 1;
+    for (int id = first; id < first + kTablesPerRoom; ++id) {
+        if (findTable(id) && findTable(id)->count() > 0)
+            continue;
+        Table& table = tables_.try_emplace(id, *this, id).first->second;
+        table.reopen(setup);
+        return table;
+    }
+    throw std::length_error("the room has no table left");
+}
+
+Table* Server::findTable(int id)
+{
+    const auto found = tables_.find(id);
+    return found == tables_.end() ? nullptr : &found->second;
+}
+
+std::vector<Table*> Server::tablesOf(int room)
+{
+    std::vector<Table*> list;
+    for (auto& [id, table] : tables_) {
+        if (table.setup.room == room && table.count() > 0)
+            list.push_back(&table);
+    }
+    return list;
+}
+
+Account& Server::player() const
+{
+    if (!player_)
+        throw std::logic_error("the client has not logged in");
+    return *player_;
+}
+
+Table& Server::table() const
+{
+    if (!player().table)
+        throw std::logic_error("the client sits at no table");
+    return *player().table;
+}
+
+void Server::push(const Message& message)
+{
+    if (player_ && player_->table && std::ranges::count(kCountedEvents, message.op) > 0)
+        return table().tell(table().seatOf(*player_), message);
+    for (const auto& link : links_) {
+        if (!link->isCompanion)
+            transmit(*link, message);
+    }
+}
+
+void Server::answer(Op request, Message reply)
+{
+    on(request, [reply](Request& in) { in.reply(reply); });
+}
+
+void Server::withhold(Op op)
+{
+    faults_.push_back({isOf(op), [](Link&, const Message&) {}});
+}
+
+void Server::delay(Op op, double seconds)
+{
+    faults_.push_back({isOf(op), [this, seconds](Link& link, const Message& message) {
+                           after(seconds,
+                                 [this, link = link.shared_from_this(), message] { transmit(*link, message); });
+                       }});
+}
+
+void Server::cutAt(Op op)
+{
+    cutWhen(isOf(op));
+}
+
+void Server::cutWhen(std::function<bool(const Message&)> condition)
+{
+    faults_.push_back({std::move(condition), [this](Link& link, const Message&) { close(link); }});
+}
+
+void Server::cut()
+{
+    for (const auto& link : links_) {
+        if (!link->isCompanion)
+            close(*link);
+    }
+}
+
+void Server::setListening(bool isOn)
+{
+    listener_.reset();
+    if (isOn) {
+        listener_ = std::make_unique<Listener>(port_);
+        return;
+    }
+    for (const auto& link : links_)
+        close(*link);
+}
+
+std::vector<Message> Server::received(Op op) const
+{
+    return only(op, received_);
+}
+
+std::vector<Message> Server::sent(Op op) const
+{
+    return only(op, sent_);
+}
+
+} // namespace tolvy::loopback

@@ -1,0 +1,86 @@
+#include "support/Scenario.h"
+
+#include "core/settings/AppSettings.h"
+#include "network/connection/ServerAPI.h"
+#include "platform/engine/base/Clock.h"
+#include "ui/scene/SceneManager.h"
+
+namespace tolvy {
+namespace {
+
+constexpr std::string_view kUsualWebPort = ":19091";
+
+} // namespace
+
+Scenario::ServedApp::ServedApp(loopback::Server& server) : server_(server)
+{
+    AppSettings* settings = AppSettings::getInstance();
+    settings->set(Setting::ServerPort, server.port());
+    const std::string webPort = ":" + std::to_string(server.web.port());
+    for (const auto& [key, usual] : settings->getLayer(AppSettings::Layer::Defaults)) {
+        if (const size_t at = usual.find(kUsualWebPort); at != std::string::npos)
+            settings->set(key, std::string(usual).replace(at, kUsualWebPort.size(), webPort));
+    }
+    server.poll(Clock::now());
+}
+
+void Scenario::ServedApp::beforeFrame()
+{
+    server_.poll(Clock::now());
+}
+
+void Scenario::launchAs(const std::function<void(loopback::Account&)>& prepare, SceneId arrival)
+{
+    server.onLogin = [prepare](loopback::Account& player) {
+        player.features.clear();
+        if (prepare)
+            prepare(player);
+    };
+    app.launch();
+    app.waitForScene(arrival);
+    server.onLogin = {};
+}
+
+loopback::Account& Scenario::logIn(std::function<void(loopback::Account&)> prepare)
+{
+    launchAs(prepare, SceneId::MainLobby);
+    return server.player();
+}
+
+loopback::Table& Scenario::sitDown(const loopback::TableSetup& setup)
+{
+    loopback::Table& table = server.openTable(setup);
+    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
+    app.waitUntil([&] { return table.seatOf(server.player()).isLive; }, 30, "the client to ask for the table");
+    settle();
+    return table;
+}
+
+void Scenario::open(SceneId id)
+{
+    SceneManager::getInstance()->switchScene(id);
+    app.waitForScene(id);
+}
+
+void Scenario::settle()
+{
+    // The link keeps its order, so once the client has served this, it has served all that went before.
+    const auto isServed = std::make_shared<bool>(false);
+    ServerAPI::global(Event::Reserved241, [isServed](BufferReader*) { *isServed = true; });
+    server.push(Message(static_cast<Op>(241)));
+    app.waitUntil([&] { return *isServed; }, 30, "the client to serve its events");
+}
+
+loopback::Reader Scenario::waitForRequest(Op op, size_t count)
+{
+    app.waitUntil([&] { return server.received(op).size() >= count; }, 30,
+                  "request " + std::to_string(static_cast<int>(op)));
+    return server.received(op).at(count - 1);
+}
+
+loopback::PlainClient& Scenario::companion()
+{
+    return companions_.emplace_back(server, [this] { app.step(); });
+}
+
+} // namespace tolvy
