@@ -8,6 +8,7 @@
 #include "network/connection/ServerAPI.h"
 #include "network/data/table/GameRecords.h"
 #include "network/entities/ServerEntities.h"
+#include "network/wire/ApiVersion.h"
 #include "support/Scenario.h"
 #include "ui/scene/SceneManager.h"
 
@@ -15,7 +16,7 @@ namespace tolvy {
 namespace {
 
 /// The client's network layer alone, under scenes that show nothing.
-class Agreement : public Scenario, public SceneFactory {
+class Agreement : public Scenario, public SceneFactory, public testing::WithParamInterface<int> {
     TScene* create(SceneId id) override { return make<TScene>(id); }
     std::string getSceneName(SceneId) override { return {}; }
     SceneId getDefaultSceneId() override { return SceneId::MainLobby; }
@@ -26,8 +27,9 @@ Hand* handOf(const loopback::Cards& cards)
     return cards.empty() ? nullptr : Hand::create(CardData::parseCards(loopback::toText(cards)));
 }
 
-TEST_F(Agreement, TheClientReadsAWholeGameAndAllowsEveryPlay)
+TEST_P(Agreement, TheClientReadsAWholeGameAndAllowsEveryPlay)
 {
+    ApiVersion::set(GetParam());
     app.launch(this);
     app.waitForScene(SceneId::MainLobby);
     Retained<LoginData> login;
@@ -71,6 +73,8 @@ TEST_F(Agreement, TheClientReadsAWholeGameAndAllowsEveryPlay)
     EXPECT_EQ(result->winnerPos, table.winner);
     EXPECT_EQ(result->players.size(), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(ProtocolVersion, Agreement, testing::Values(0, 1));
 
 } // namespace
 } // namespace tolvy

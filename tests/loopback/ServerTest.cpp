@@ -74,7 +74,7 @@ TEST(LoopbackRules, JudgesPlays)
             EXPECT_EQ(chopBets(parseCards(each.cards), parseCards(each.onTable)), each.chop);
     }
     EXPECT_EQ(Message(Op::Discard).cards(parseCards("3b Kk An 2r")).frame(),
-              std::string("\0\x08\x1c\0\0\x04\x0f\x36\x04\x09", 10));
+              std::string("\0\x08\x1c\xff\xff\x04\x0f\x36\x04\x09", 10));
 }
 
 TEST_F(Loopback, GameFollowsGameAndNoGoldIsLost)

@@ -6,8 +6,8 @@ namespace tolvy::loopback {
 namespace {
 
 constexpr size_t kLengthBytes = 2;
-/// The code and the event index, which nobody reads.
-constexpr size_t kHeadBytes = 3;
+/// Nobody numbers events. No session opens with a text this long, so the index also tells the two forms apart.
+const std::string kNoIndex = "\xff\xff";
 
 // On the wire the ace is 1, the king 13, and spades are the last suit instead of the first.
 int toWire(Card card)
@@ -48,12 +48,12 @@ Message& Message::avatar(const Avatar& value)
     return value.picture.empty() ? i8(0).i8(value.index) : i8(1).text(value.picture);
 }
 
-std::string Message::frame() const
+std::string Message::frame(FrameForm form) const
 {
-    return Message(op).i16(kHeadBytes + payload.size()).i8(static_cast<int>(op)).i16(0).payload + payload;
+    return Message(op).text(static_cast<char>(op) + (form == FrameForm::Short ? "" : kNoIndex) + payload).payload;
 }
 
-std::optional<Message> Message::take(std::string& stream)
+std::optional<Message> Message::take(std::string& stream, FrameForm& form)
 {
     if (stream.size() < kLengthBytes)
         return std::nullopt;
@@ -62,7 +62,10 @@ std::optional<Message> Message::take(std::string& stream)
         return std::nullopt;
     const std::string body = stream.substr(kLengthBytes, length);
     stream.erase(0, kLengthBytes + length);
-    return Message(static_cast<Op>(body[0]), body.substr(std::min(kHeadBytes, length)));
+    if (form == FrameForm::Unknown)
+        form = body.find(kNoIndex, 1) == 1 ? FrameForm::Indexed : FrameForm::Short;
+    const size_t head = form == FrameForm::Short ? 1 : 1 + kNoIndex.size();
+    return Message(static_cast<Op>(body[0]), body.substr(std::min(head, length)));
 }
 
 uint64_t Reader::number(int bytes)

@@ -13,6 +13,9 @@ struct Avatar {
     std::string picture;
 };
 
+/// Protocol version 0 has no event index after the code.
+enum class FrameForm { Unknown, Short, Indexed };
+
 /// One frame, built field by field: `Message(Op::Chop).i8(from).i8(to).i64(amount)`.
 struct Message {
     Op op;
@@ -28,9 +31,9 @@ struct Message {
     Message& cards(const Cards& value);
     Message& avatar(const Avatar& value);
 
-    std::string frame() const;
-    /// Takes the first frame off a stream, once it is whole.
-    static std::optional<Message> take(std::string& stream);
+    std::string frame(FrameForm form = FrameForm::Indexed) const;
+    /// Takes the first frame off a stream, once it is whole. The first frame of all settles the form.
+    static std::optional<Message> take(std::string& stream, FrameForm& form);
 
 private:
     Message& number(int64_t value, int bytes);

@@ -30,6 +30,7 @@ void closeOnExec(int descriptor)
 struct Socket::State {
     tcp::socket socket{context()};
     tcp::endpoint peer;
+    FrameForm form = FrameForm::Unknown;
     std::string input;
     std::string output;
 
@@ -53,7 +54,7 @@ Socket::~Socket() = default;
 
 void Socket::send(const Message& message)
 {
-    state_->output += message.frame();
+    state_->output += message.frame(state_->form);
     flush();
 }
 
@@ -69,7 +70,7 @@ std::optional<Message> Socket::receive()
 {
     flush();
     std::optional<Message> message;
-    while (!(message = Message::take(state_->input)) && isOpen()) {
+    while (!(message = Message::take(state_->input, state_->form)) && isOpen()) {
         char bytes[4096];
         asio::error_code error;
         state_->input.append(bytes, state_->socket.read_some(asio::buffer(bytes), error));
