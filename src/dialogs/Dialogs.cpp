@@ -1,5 +1,6 @@
 #include "dialogs/Dialogs.h"
 
+#include "dialogs/DialogWebview.h"
 #include "dialogs/account/DialogChangePassword.h"
 #include "dialogs/account/DialogPlayerInfo.h"
 #include "dialogs/account/DialogRecoverPassword.h"
@@ -79,5 +80,10 @@ TDialog* Dialogs::inviteFBFriend()
 // Football
 
 // Web pages
+
+TDialog* Dialogs::webview(DialogWebviewData* page)
+{
+    return open(new DialogWebview(page));
+}
 
 } // namespace tolvy

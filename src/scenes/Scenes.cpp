@@ -1,10 +1,13 @@
 #include "scenes/Scenes.h"
 
 #include "core/util/Log.h"
+#include "devtools/AnimationScene.h"
+#include "devtools/DebugScene.h"
 #include "ids/Text.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/profile/PersonalProfileScene.h"
 #include "scenes/profile/PromoteAppScene.h"
+#include "scenes/web/WebViewScene.h"
 
 namespace tolvy {
 namespace {
@@ -46,9 +49,9 @@ const Entry kScenes[] = {
     {SceneId::FlipCoin, Text::FlipCoinSceneName},
     {SceneId::FootballBet, Text::FootballSceneName},
 
-    {SceneId::WebView, Text::WebViewSceneName},
-    {SceneId::AnimationPreview, Text::AnimationSceneName},
-    {SceneId::Debug, Text::DebugSceneName},
+    {SceneId::WebView, Text::WebViewSceneName, build<WebViewScene>},
+    {SceneId::AnimationPreview, Text::AnimationSceneName, build<AnimationScene>},
+    {SceneId::Debug, Text::DebugSceneName, build<DebugScene>},
 };
 
 const Entry* find(SceneId id)

@@ -73,7 +73,11 @@ public:
             return answer(id_, {.error = curl_easy_strerror(result)});
         long status = 0;
         curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-        answer(id_, {.completed = true, .status = static_cast<int>(status), .body = std::move(body_)});
+        const char* url = nullptr;
+        curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
+        answer(
+            id_,
+            {.completed = true, .status = static_cast<int>(status), .body = std::move(body_), .url = url ? url : ""});
     }
 
 private:

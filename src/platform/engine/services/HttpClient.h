@@ -16,6 +16,8 @@ struct HttpResponse {
     int status = 0;
     std::vector<uint8_t> body;
     std::string error;
+    /// The address that answered, after any redirects.
+    std::string url;
 };
 
 /// Fetches http and https addresses on a worker thread, several at a time. Main thread only.
