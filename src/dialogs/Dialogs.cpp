@@ -8,6 +8,9 @@
 #include "dialogs/account/DialogSettings.h"
 #include "dialogs/account/DialogUpdateProfile.h"
 #include "dialogs/ranking/DialogRanking.h"
+#include "dialogs/shop/DialogAdminChangeMoney.h"
+#include "dialogs/shop/DialogMaNhanQua.h"
+#include "dialogs/shop/VipDialogs.h"
 #include "social/invite/DialogFBInvite.h"
 #include "ui/dialog/DialogCommon.h"
 
@@ -76,6 +79,26 @@ TDialog* Dialogs::inviteFBFriend()
 }
 
 // Money
+
+TDialog* Dialogs::maNhanQua()
+{
+    return open(new DialogMaNhanQua);
+}
+
+TDialog* Dialogs::vipRanking()
+{
+    return open(new DialogVipRanking);
+}
+
+TDialog* Dialogs::increaseVipLevel(int level, int coins, int chargedCoins)
+{
+    return open(new DialogIncreaseVipLevel(level, coins, chargedCoins));
+}
+
+TDialog* Dialogs::adminMoneyChange(const std::string& title, const std::string& message, int64_t amount, MoneyKind kind)
+{
+    return open(new DialogAdminChangeMoney(AdminMoneyChangeData::create(title, message, amount, kind)));
+}
 
 // Football
 

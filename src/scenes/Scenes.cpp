@@ -7,6 +7,9 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/profile/PersonalProfileScene.h"
 #include "scenes/profile/PromoteAppScene.h"
+#include "scenes/shop/ShopScene.h"
+#include "scenes/vip/MailScene.h"
+#include "scenes/vip/VIPScene.h"
 #include "scenes/web/WebViewScene.h"
 
 namespace tolvy {
@@ -35,9 +38,9 @@ const Entry kScenes[] = {
 
     {SceneId::Table, Text::TableSceneName},
 
-    {SceneId::Shop, Text::ShopSceneName},
-    {SceneId::Vip, Text::VipSceneName},
-    {SceneId::VipMail, Text::UnnamedScene},
+    {SceneId::Shop, Text::ShopSceneName, build<ShopScene>},
+    {SceneId::Vip, Text::VipSceneName, build<VIPScene>},
+    {SceneId::VipMail, Text::UnnamedScene, build<MailScene>},
 
     {SceneId::Profile, Text::ProfileSceneName, build<PersonalProfileScene>},
     {SceneId::Promotion, Text::PromotionSceneName, build<PromoteAppScene>},

@@ -115,8 +115,8 @@ VipInboxData* StubData::getVipInboxData()
     return make<VipInboxData>(listOf(7, [](int index) {
         auto* mail = make<VipMailData>();
         mail->mailId = index + 1;
-        mail->title = "Ban quản trị";
-        mail->summary = "Hỗ trợ tài khoản, thư số " + std::to_string(index + 1);
+        mail->sender = "Ban quản trị";
+        mail->title = "Hỗ trợ tài khoản, thư số " + std::to_string(index + 1);
         mail->time = kTime;
         mail->isRead = index > 0;
         return mail;

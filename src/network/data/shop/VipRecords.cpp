@@ -8,7 +8,7 @@ namespace tolvy {
 
 void VipMailData::describe(Fields& wire)
 {
-    wire(mailId, title, summary, time, isRead);
+    wire(mailId, sender, title, time, isRead);
 }
 
 void VipInboxData::describe(Fields& wire)

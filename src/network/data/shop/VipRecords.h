@@ -9,11 +9,10 @@ struct VipMailData : Record<VipMailData> {
     void describe(Fields& wire) override;
 
     int32_t mailId = 0;
+    std::string sender;
     std::string title;
-    std::string summary;
     int64_t time = 0; ///< Milliseconds since 1970.
     bool isRead = false;
-    bool selected = false; ///< Not on the wire.
 };
 
 /// The VIP inbox.

@@ -1,0 +1,79 @@
+#include "core/settings/AppSettings.h"
+#include "core/util/Formats.h"
+#include "ids/Setting.h"
+#include "ids/Text.h"
+#include "network/commands/ShopCommands.h"
+#include "network/entities/ServerEntities.h"
+#include "scenes/shop/IAPManager.h"
+#include "scenes/shop/ShopScene.h"
+#include "ui/dialog/DialogNotice.h"
+#include "ui/widgets/Toasts.h"
+
+namespace tolvy {
+namespace {
+
+bool arePurchasesOn()
+{
+    return AppSettings::getInstance()->getBool(Setting::IapOn);
+}
+
+} // namespace
+
+void ShopScene::initIap()
+{
+    hearsPurchases_ = arePurchasesOn();
+    if (!hearsPurchases_)
+        return;
+    IAPManager* billing = IAPManager::getInstance();
+    billing->onAndroidPurchase([](const std::string& receipt, const std::string& signature, const std::string& appId) {
+        VerifyTransactionGoogleIAPCommand::send(receipt, signature, appId, onIAPSuccess, onIAPFailure);
+    });
+    billing->onIosPurchase(
+        [](const std::string& receipt) { VerifyTransactionReceipeCommand::send(receipt, onIAPSuccess, onIAPFailure); });
+    billing->onPurchaseFinished({});
+}
+
+void ShopScene::closeIap()
+{
+    if (!std::exchange(hearsPurchases_, false))
+        return;
+    IAPManager::getInstance()->onAndroidPurchase({});
+    IAPManager::getInstance()->onIosPurchase({});
+}
+
+Node* ShopScene::initIAPTab()
+{
+    std::vector<PackShelf::Pack> packs;
+    for (const ShopIAPPack& pack : ServerEntities::getInstance()->iapPacks()->packs)
+        packs.push_back(createIAPPack(pack));
+    PackShelf* shelf = PackShelf::create(body_);
+    shelf->show("coinPack", packs);
+    return shelf;
+}
+
+PackShelf::Pack ShopScene::createIAPPack(const ShopIAPPack& pack)
+{
+    return {MoneyKind::Coins, pack.icon, Formats::money(pack.amount), PackShelf::priceInWords(pack.name),
+            [pack] { buyIAPPack(pack); }};
+}
+
+void ShopScene::buyIAPPack(const ShopIAPPack& pack)
+{
+    if (arePurchasesOn())
+        IAPManager::getInstance()->buyItem(pack.productId);
+    else
+        Toasts::top(Text::PurchasesUnavailable);
+}
+
+void ShopScene::onIAPSuccess(int coins)
+{
+    creditBoughtCoins(coins);
+    announceSuccess(Formats::format(Text::CoinsPurchased, Formats::number(coins), Formats::number(coins)));
+}
+
+void ShopScene::onIAPFailure()
+{
+    DialogNotice::alert(Text::PurchaseNotVerified);
+}
+
+} // namespace tolvy

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "network/data/shop/VipRecords.h"
+#include "ui/chrome/SubScene.h"
+#include "ui/components/Tabs.h"
+#include "ui/components/TextboxBase.h"
+#include "ui/grid/GridView.h"
+
+namespace tolvy {
+
+/// One conversation with the administrators, which the player can answer, and rate once.
+class MailScene : public SubScene {
+public:
+    MailScene();
+
+    void switchBack() override;
+
+private:
+    void initContent(Node* content) override;
+    void initFooter(Node*) override {}
+    void onInit() override;
+
+    void addTitle();
+    void addMessageList(Node* content);
+    void addReplyBar(Node* content);
+    void addRatingPanel(Node* content);
+    Node* initRateTab();
+    Node* initRowItem(const VipMailItemData* message) const;
+
+    void onGetMail(VipMailContentData* thread);
+    void addMessages(const RecordList<VipMailItemData>& messages);
+    void clearReply();
+    void onReply();
+    void rateAdmin(int rating);
+
+    Retained<GridView> messages_;
+    Retained<TextboxBase> replyBox_;
+    Retained<Node> clearButton_;
+    Retained<Tabs> ratingTabs_;
+    int32_t mailId_ = 0;
+    int rating_ = Tabs::kNone;
+};
+
+} // namespace tolvy

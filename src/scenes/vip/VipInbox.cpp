@@ -1,0 +1,212 @@
+#include "scenes/vip/VipInbox.h"
+
+#include "core/util/Convention.h"
+#include "core/util/Formats.h"
+#include "dialogs/shop/ShopWidgets.h"
+#include "ids/Key.h"
+#include "ids/Picture.h"
+#include "ids/Text.h"
+#include "ids/Token.h"
+#include "network/commands/VipCommands.h"
+#include "ui/grid/Grid.h"
+#include "ui/layout/Placing.h"
+#include "ui/scene/NotificationManager.h"
+#include "ui/scene/SceneManager.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/Inputs.h"
+#include "ui/widgets/Loadings.h"
+#include "ui/widgets/Toasts.h"
+
+namespace tolvy {
+namespace {
+
+constexpr float kTickWidth = 140;
+constexpr float kSenderWidth = 300;
+constexpr float kTimeWidth = 280;
+constexpr float kTitlesTop = 35;
+constexpr float kListTop = 120;
+constexpr float kRowHeight = 105;
+constexpr float kFontSize = 44;
+constexpr float kEmptyFontSize = 50;
+constexpr int kTitleLines = 2;
+constexpr Color kMuted{138, 123, 160};
+constexpr float kButtonGap = 60;
+constexpr float kButtonDrop = 5;
+
+float titleWidth(float rowWidth)
+{
+    return rowWidth - kTickWidth - kSenderWidth - kTimeWidth;
+}
+
+Node* inColumns(float rowWidth, const std::vector<Node*>& cells)
+{
+    using enum Align;
+    Grid* grid = Grid::create(
+        nullptr, GridFormat::create()->setColumns({kTickWidth, kSenderWidth, titleWidth(rowWidth), kTimeWidth},
+                                                  {Center, Left, Left, Center}));
+    grid->addCells(cells);
+    grid->updateLayout();
+    return grid->getNode();
+}
+
+Label* mailLabel(const VipMailData* mail, const std::string& text, float width, int lines = 1)
+{
+    Label* label =
+        mail->isRead ? ShopWidgets::tinted("", kFontSize, kMuted) : Labels::text("", kFontSize, FontStyle::Bold);
+    Convention::setText(label, text, width, lines);
+    return label;
+}
+
+} // namespace
+
+VipInbox::VipInbox(Size size, std::function<void(bool)> onButtons) : onButtons_(std::move(onButtons))
+{
+    setContentSize(size);
+    addColumnTitles();
+    addList();
+    emptyLabel_ = place(this, Labels::text(Text::NoData, kEmptyFontSize), Align::MiddleCenter);
+    TUI::hide(emptyLabel_);
+    Sprite* shade = TSprite::sprite(Picture::VipBottomShade);
+    TUI::scaleToWidth(shade, size.width, false);
+    place(this, shade, Align::BottomCenter);
+    addButtons();
+}
+
+void VipInbox::addColumnTitles()
+{
+    std::vector<Node*> titles{Node::create()};
+    for (const Text title : {Text::SenderColumn, Text::SubjectColumn, Text::TimeColumn})
+        titles.push_back(ShopWidgets::tinted(title, kFontSize, kMuted));
+    place(this, inColumns(TUI::width(this), titles), Align::TopLeft, {0, kTitlesTop});
+    place(this, ShopWidgets::separator(TUI::width(this)), Align::TopCenter, {0, kListTop});
+}
+
+void VipInbox::addList()
+{
+    addChild(listArea_ = Node::create());
+    listArea_->setContentSize(getContentSize() - Size(0, kListTop));
+    TTableView* table = TTableView::create(nullptr, TUI::size(listArea_));
+    listArea_->addChild(table);
+
+    list_ = GridViewBase::create(table);
+    list_->setRowHeight(kRowHeight);
+    list_->onCountCells([this] { return static_cast<int>(mails_.size()); });
+    list_->onCreateCell([this](TableCell* cell, int index) { createMailInfoItem(cell, index); });
+    list_->onUpdateCell([this](TableCell* cell, int index) { updateMailInfoItem(cell, index); });
+}
+
+void VipInbox::addButtons()
+{
+    ButtonBase* untick = named("untick", Buttons::cyan(Text::Untick, [this] { untickAll(); }));
+    ButtonBase* remove = named("deleteMails", Buttons::yellow(Text::DeleteMails, [this] { deleteTicked(); }));
+    buttons_ = place(this, ShopWidgets::row({untick->getNode(), remove->getNode()}, kButtonGap), Align::TopCenter,
+                     {0, TUI::height(this) + kButtonDrop});
+    TUI::hide(buttons_);
+}
+
+void VipInbox::createMailInfoItem(TableCell* cell, int index)
+{
+    const VipMailData* mail = mails_[index];
+    const float width = TUI::width(cell);
+    CheckboxBase* box = named("tick" + std::to_string(index), Checkboxes::check("", isTicked(mail), {}));
+    box->onChange([this, id = mail->mailId](bool ticked) { tick(id, ticked); });
+
+    place(cell,
+          inColumns(width, {box->getNode(), mailLabel(mail, mail->sender, kSenderWidth),
+                            mailLabel(mail, mail->title, titleWidth(width), kTitleLines),
+                            mailLabel(mail, Formats::date(mail->time, R::text(Token::TimePattern)), kTimeWidth)}),
+          Align::MiddleLeft);
+    place(cell, ShopWidgets::separator(width), Align::BottomCenter);
+
+    Node* touchArea = named("mail" + std::to_string(index), Node::create());
+    touchArea->setContentSize({width - kTickWidth, kRowHeight});
+    Buttons::create(place(cell, touchArea, Align::MiddleRight), {}, {}, [this, index] { openMail(index); });
+}
+
+void VipInbox::updateMailInfoItem(TableCell* cell, int index)
+{
+    cell->removeAllChildren();
+    createMailInfoItem(cell, index);
+}
+
+void VipInbox::load()
+{
+    NotificationManager::getInstance()->clear(Notification::VipMail);
+    Loadings::lockNode(listArea_);
+    TUI::hide(emptyLabel_);
+    GetVipInboxCommand::send(guarded(this, [this](VipInboxData* inbox) {
+        Loadings::unlockNode(listArea_);
+        showMails(inbox->mails);
+    }));
+}
+
+void VipInbox::showMails(RecordList<VipMailData> mails)
+{
+    mails_ = std::move(mails);
+    tickedIds_.clear();
+    list_->refresh();
+    emptyLabel_->setVisible(mails_.empty());
+    showInboxButton(false);
+}
+
+void VipInbox::showInboxButton(bool show)
+{
+    buttons_->setVisible(show);
+    onButtons_(show);
+}
+
+bool VipInbox::isTicked(const VipMailData* mail) const
+{
+    return std::ranges::count(tickedIds_, mail->mailId) > 0;
+}
+
+void VipInbox::tick(int32_t mailId, bool ticked)
+{
+    std::erase(tickedIds_, mailId);
+    if (ticked)
+        tickedIds_.push_back(mailId);
+    showInboxButton(!tickedIds_.empty());
+}
+
+void VipInbox::untickAll()
+{
+    if (tickedIds_.empty())
+        return;
+    tickedIds_.clear();
+    for (int index = 0; index < std::ssize(mails_); ++index)
+        list_->updateCell(index);
+    showInboxButton(false);
+}
+
+void VipInbox::deleteTicked()
+{
+    if (tickedIds_.empty())
+        return;
+    Loadings::lockScreen();
+    DeleteMailCommand::send(tickedIds_, guarded(this, [this, ids = tickedIds_] {
+                                Loadings::unlockScreen();
+                                removeMail(ids);
+                                Toasts::top(Text::MailsDeleted);
+                            }));
+}
+
+void VipInbox::removeMail(const std::vector<int32_t>& ids)
+{
+    RecordList<VipMailData> kept = mails_;
+    std::erase_if(kept, [&](const VipMailData* mail) { return std::ranges::count(ids, mail->mailId) > 0; });
+    showMails(std::move(kept));
+}
+
+void VipInbox::openMail(int index)
+{
+    VipMailData* mail = mails_[index];
+    if (!std::exchange(mail->isRead, true))
+        list_->updateCell(index);
+
+    SceneState* thread = SceneState::create(SceneId::VipMail);
+    thread->getParams()->set(Key::MailId, mail->mailId);
+    thread->getParams()->set(Key::MailTitle, mail->title);
+    SceneManager::getInstance()->switchScene(thread);
+}
+
+} // namespace tolvy

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "network/entities/VipLevels.h"
+#include "ui/grid/GridView.h"
+#include "ui/richtext/RichText.h"
+
+namespace tolvy {
+
+/// The player's own VIP card, above the list of all the levels.
+class VipInfoTab : public Node {
+public:
+    explicit VipInfoTab(Size size);
+
+    void updateMyVipInfo(int level);
+    void showChargedCoins(int coins);
+
+private:
+    void addLevelList();
+    Node* createVipInfoItem(const VipLevel& level) const;
+    void showNextVipLevel();
+
+    Node* createMyVipGrid(int level);
+    Node* createBadgeBlock(int level);
+    Node* createOffer(const VipLevel& level);
+    void buyOffer(const VipLevel& level);
+
+    Retained<Node> card_;
+    Retained<Node> myVip_;
+    Retained<Grid> badgeGrid_;
+    Retained<RichText> chargedCoins_;
+    Retained<GridView> levels_;
+};
+
+} // namespace tolvy
