@@ -1,4 +1,4 @@
-// What is the same for everyone: the entities and the web pages.
+// What is the same for everyone: the entities, the web settings and the avatars.
 
 #include "server/Basics.h"
 
@@ -73,15 +73,7 @@ Page drawAvatar(const std::string& path)
 
 void servePages(Web& web)
 {
-    const Page home = Page::html("Tolvy", "<p>Tiến lên miền Nam, chơi cùng bạn bè mọi lúc.</p>");
-    for (const char* path : {"/", "/community", "/share", "/store"})
-        web.serve(path, home);
     web.serve("/settings.json", {R"({"settings_version": 1})", "application/json"});
-    web.serve("/news", Page::html("Tin tức", "<h3>Hũ vàng đã mở ở mọi bàn</h3><p>Tới trắng bằng tứ quý heo, sáu đôi "
-                                             "hoặc sảnh rồng để ẵm trọn hũ.</p>"));
-    web.serve("/help", Page::html("Luật chơi", "<p>Mỗi người nhận 13 lá. Ai hết bài trước thì thắng.</p><p>Lá 3 nhỏ "
-                                               "nhất, lá 2 lớn nhất. Chất tăng dần: bích, chuồn, rô, cơ.</p>"));
-    web.serve("/privacy", Page::html("Quyền riêng tư", "<p>Tài khoản của bạn chỉ được lưu trên máy này.</p>"));
     web.serveBelow("/avatars/", drawAvatar);
 }
 

@@ -31,9 +31,8 @@ std::string pngChunk(const std::string& name, const std::string& data)
 
 Page Page::html(const std::string& title, const std::string& content)
 {
-    return {
-        "<html><head><meta charset=\"utf-8\"></head><body style=\"background:#fffaf0;color:#222;margin:24px\"><h2>" +
-        title + "</h2>" + content + "</body></html>"};
+    return {R"(<!doctype html><html lang="vi"><head><meta charset="utf-8"><title>)" + title +
+            R"(</title><link rel="stylesheet" href="/style.css"></head><body>)" + content + "</body></html>"};
 }
 
 Page Page::png(int size, const std::function<uint32_t(double x, double y)>& colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,12 +45,13 @@ public:
     /// Runs every case, logs each outcome, and returns how many failed.
     int run() const;
 
-    using Condition = std::function<bool()>;
-
     static void isTrue(bool value, const std::string& message = {});
-    static void isTrue(const Condition& condition, const std::string& message = {}) { isTrue(condition(), message); }
+    static void isTrue(std::predicate auto condition, const std::string& message = {}) { isTrue(condition(), message); }
     static void isFalse(bool value, const std::string& message = {}) { isTrue(!value, message); }
-    static void isFalse(const Condition& condition, const std::string& message = {}) { isTrue(!condition(), message); }
+    static void isFalse(std::predicate auto condition, const std::string& message = {})
+    {
+        isTrue(!condition(), message);
+    }
     static void isNull(const void* pointer, const std::string& message = {});
     static void areEqual(int64_t expected, int64_t actual, const std::string& message = {});
     static void areEqual(const std::string& expected, const std::string& actual, const std::string& message = {});
