@@ -8,6 +8,7 @@
 #include "dialogs/Dialogs.h"
 #include "host/social/FacebookService.h"
 #include "ids/Text.h"
+#include "minigames/football/FootballBetUtil.h"
 #include "network/commands/VipUpgrade.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/richtext/RichText.h"
@@ -50,6 +51,7 @@ void startServices()
 {
     Debugger::getIntance();
     Log::setSink([](const std::string& line) { Debugger::getIntance()->log(line); });
+    FootballBetUtil::init();
 }
 
 void wireScenes()

@@ -12,6 +12,8 @@
 #include "dialogs/shop/DialogMaNhanQua.h"
 #include "dialogs/shop/VipDialogs.h"
 #include "social/invite/DialogFBInvite.h"
+#include "minigames/football/BetDialogs.h"
+#include "minigames/football/DialogPlayerCuoc.h"
 #include "ui/dialog/DialogCommon.h"
 
 namespace tolvy {
@@ -101,6 +103,21 @@ TDialog* Dialogs::adminMoneyChange(const std::string& title, const std::string& 
 }
 
 // Football
+
+TDialog* Dialogs::placeCuoc(KeoData* keo, OnAmount onPlaced)
+{
+    return open(new DialogPlaceCuoc(keo, std::move(onPlaced)));
+}
+
+TDialog* Dialogs::inputTySo(KeoData* keo, OnAmount onPlaced)
+{
+    return open(new DialogInputTyso(keo, std::move(onPlaced)));
+}
+
+TDialog* Dialogs::playerCuoc(int32_t playerId)
+{
+    return open(new DialogPlayerCuoc(playerId));
+}
 
 // Web pages
 

@@ -4,6 +4,8 @@
 #include "devtools/AnimationScene.h"
 #include "devtools/DebugScene.h"
 #include "ids/Text.h"
+#include "minigames/flipcoin/FlipCoinScene.h"
+#include "minigames/football/FootballBetScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/profile/PersonalProfileScene.h"
 #include "scenes/profile/PromoteAppScene.h"
@@ -49,8 +51,8 @@ const Entry kScenes[] = {
     {SceneId::Chat, Text::ChatSceneName},
     {SceneId::Nearby, Text::NearbySceneName},
 
-    {SceneId::FlipCoin, Text::FlipCoinSceneName},
-    {SceneId::FootballBet, Text::FootballSceneName},
+    {SceneId::FlipCoin, Text::FlipCoinSceneName, build<FlipCoinScene>},
+    {SceneId::FootballBet, Text::FootballSceneName, build<FootballBetScene>},
 
     {SceneId::WebView, Text::WebViewSceneName, build<WebViewScene>},
     {SceneId::AnimationPreview, Text::AnimationSceneName, build<AnimationScene>},

@@ -1,0 +1,283 @@
+#include "minigames/football/FootballBetScene.h"
+
+#include "core/session/Global.h"
+#include "core/settings/AppSettings.h"
+#include "core/util/Formats.h"
+#include "dialogs/Dialogs.h"
+#include "ids/Key.h"
+#include "minigames/football/BetRow.h"
+#include "network/commands/MiniGameCommands.h"
+#include "ui/chrome/SubScene.h"
+#include "ui/dialog/DialogNotice.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/GeneralErrorMessages.h"
+#include "ui/widgets/Loadings.h"
+#include "ui/widgets/Toasts.h"
+
+namespace tolvy {
+namespace {
+
+using namespace pieces;
+using enum Align;
+
+constexpr const char* kHeaderPicture = "base_assets/bg_header.png";
+constexpr float kHelpInset = 10;
+constexpr float kTabFontSize = 50;
+constexpr float kColumnFontSize = 45;
+constexpr float kEmptyFontSize = 50;
+constexpr float kFooterFontSize = 40;
+constexpr float kRowGap = 10;
+constexpr float kBadgeInset = 15;
+constexpr float kBadgeFontSize = 40;
+constexpr Vec2 kBadgeLabelOffset{-2, 0};
+/// A selected tab's button rises to 1.
+constexpr int kCaptionZOrder = 2;
+
+} // namespace
+
+std::string FootballBetScene::getRankText(int rank)
+{
+    const int limit = AppSettings::getInstance()->getInt(Setting::FootballMaxShownRank);
+    if (rank <= 0)
+        return Formats::format(Text::Unranked);
+    return rank > limit ? Formats::format(Text::FootballRankBeyond, limit) : Formats::format(Text::Rank, rank);
+}
+
+ButtonBase* FootballBetScene::createFooterButton(const Words& text, const PictureName& icon, float width)
+{
+    Sprite* bar = TSprite::sprite(Picture::FootballFooterBar);
+    Sprite* emblem = TSprite::sprite(icon);
+    Sprite* arrow = TSprite::sprite(Picture::FootballFooterArrow);
+    const float overhang = (TUI::width(emblem) + TUI::width(arrow)) / 2;
+    Node* node = box({width > 0 ? width : TUI::width(bar) + overhang, TUI::height(bar)});
+    TUI::scaleToWidth(bar, TUI::width(node) - overhang, false);
+    put(node, bar, MiddleLeft, {TUI::width(emblem) / 2, 0});
+    put(node, emblem, MiddleLeft);
+    put(node, arrow, MiddleRight);
+    put(node, line(text, kFooterFontSize, Color::Yellow));
+    return ButtonDarken::create(node, bar);
+}
+
+void FootballBetScene::initBackground(Node*)
+{
+    setBackground(Picture::FootballBackdrop);
+}
+
+void FootballBetScene::initContent(Node*)
+{
+    initHeader();
+    initFooter();
+    initMain();
+}
+
+void FootballBetScene::initHeader()
+{
+    Node* content = getContent();
+    header_ = put(content, SceneHeader::create(Text::FootballTitle, TUI::width(content), false, kHeaderPicture), TopLeft);
+
+    ButtonBase* help = Buttons::simple(Picture::FootballHelpButton, [this] {
+        SceneState* page = SceneState::create(SceneId::WebView);
+        page->getParams()->set(Key::PageUrl, AppSettings::getInstance()->getString(Setting::FootballHelpUrl));
+        switchScene(page);
+    });
+    put(content, named("help", help)->getNode(), TopRight, {-kHelpInset, kHelpInset});
+
+    Sprite* strip = TSprite::sprite(Picture::FootballTabStrip);
+    TUI::scaleToWidth(strip, TUI::width(content), false);
+    tabStrip_ = putUnder(header_, strip, 0);
+}
+
+void FootballBetScene::initFooter()
+{
+    NineSlice* footer = TSprite::scaleSprite(Picture::Footer);
+    TUI::size(footer, TUI::width(getContent()), StandingBar::kHeight);
+    put(getContent(), footer, BottomLeft);
+    standing_ = put(footer, make<StandingBar>(TUI::width(footer), std::vector{Text::TotalStakeLabel, Text::NetWinningsLabel},
+                                              Text::RankPending, [this] { switchScene(SceneId::Shop); }));
+}
+
+void FootballBetScene::initMain()
+{
+    Node* content = getContent();
+    tabs_ = RGTabView::create(Picture::FootballTab, Picture::FootballTabSelected);
+    tabs_->setContentSize(TUI::size(content));
+    put(content, tabs_.get());
+
+    listArea_ = putUnder(tabStrip_, box({TUI::width(content), TUI::bottom(tabStrip_) - StandingBar::kHeight}), 0);
+    emptyLabel_ = put(listArea_, named("empty", line(Text::NoData, kEmptyFontSize)));
+    emptyLabel_->setVisible(false);
+
+    createMatchTab(tabStrip_);
+    createOwnerCuocTab(tabStrip_);
+    createSysCuocTab(tabStrip_);
+    createWinCuocTab(tabStrip_);
+    tabs_->addOnTabSelectedCallback([this](Ref*, int tab) { loadTab(tab); });
+}
+
+void FootballBetScene::createTab(Tab tab, Node* strip, const std::string& name, Text caption,
+                                 const std::vector<std::pair<Text, float>>& columns)
+{
+    const float width = TUI::width(listArea_);
+    const float tabWidth = width / static_cast<float>(TabCount);
+    tabs_->createTab(tab);
+    Node* button = named(name, tabs_->getTabButton(tab));
+    TUI::scaleTo(button, tabWidth, TUI::height(strip));
+    TUI::anchorPos(button, BottomLeft, {tabWidth * static_cast<float>(tab), TUI::bottom(strip)});
+    Label* label = line(caption, kTabFontSize);
+    tabs_->addChild(label, kCaptionZOrder);
+    TUI::alignCenter(label, button);
+
+    Node* header = BetRow::createHeader(Picture::FootballListHeader, columns, kColumnFontSize,
+                                        [] { return TSprite::sprite(Picture::FootballHeaderDivider); });
+    TUI::scaleToWidth(header, width);
+    tabs_->addTabChild(tab, put(listArea_, header, TopLeft));
+
+    GridView* list = lists_[tab] = named("list", GridView::create());
+    list->setVScroll();
+    list->getGrid()->getFormat()->setColumns({width})->setCellSpacing({0, kRowGap});
+    list->setContentSize({width, TUI::bottom(header)});
+    tabs_->addTabChild(tab, put(listArea_, list, BottomLeft));
+}
+
+void FootballBetScene::createMatchTab(Node* strip)
+{
+    using enum Text;
+    createTab(Matches, strip, "matchesTab", MatchesTab,
+              {{TimeColumn, 301}, {MatchColumn, 488}, {HandicapColumn, 420}, {OverUnderColumn, 420}, {BetExactScore, 275}});
+}
+
+void FootballBetScene::createOwnerCuocTab(Node* strip)
+{
+    using enum Text;
+    createTab(OwnBets, strip, "ownBetsTab", OwnBetsTab,
+              {{TimeColumn, 301}, {MatchColumn, 411}, {PickColumn, 436}, {BetAmountColumn, 266}, {OutcomeColumn, 276},
+               {FinalScoreColumn, 200}});
+}
+
+void FootballBetScene::createSysCuocTab(Node* strip)
+{
+    createTab(LatestBets, strip, "latestBetsTab", Text::LatestBets,
+              {{Text::TimeColumn, 301}, {Text::MatchColumn, 786}, {Text::BettorColumn, 476}, {Text::StakeColumn, 345}});
+}
+
+void FootballBetScene::createWinCuocTab(Node* strip)
+{
+    using enum Text;
+    createTab(Winnings, strip, "winningsTab", WinningsTab,
+              {{TimeColumn, 301}, {MatchColumn, 786}, {AmountWonColumn, 276}, {WinNoteColumn, 281}, {ClaimColumn, 260}});
+
+    badge_ = named("unclaimed", TSprite::sprite(Picture::FootballUnclaimedBadge));
+    put(getContent(), badge_.get(), TopRight, {-kBadgeInset, TUI::height(header_) - TUI::height(badge_) / 2});
+    badgeLabel_ = put(badge_, line("", kBadgeFontSize));
+    showUnclaimed(0);
+}
+
+void FootballBetScene::onInit()
+{
+    Loadings::lockNode(listArea_);
+    FootballBetInfoCommand::send(guarded(this, [this](FootballBetInfoData* summary) { whenSummary(summary); }));
+}
+
+void FootballBetScene::whenSummary(FootballBetInfoData* summary)
+{
+    summary_ = summary;
+    Loadings::unlockNode(listArea_);
+    updateBetInfo(0, 0, 0);
+    showUnclaimed(summary->unclaimedCount);
+    tabs_->selectTab(Matches);
+}
+
+void FootballBetScene::updateBetInfo(int64_t firstDelta, int64_t secondDelta, int rank)
+{
+    summary_->firstTotal += firstDelta;
+    summary_->secondTotal += secondDelta;
+    if (rank > 0)
+        summary_->rank = rank;
+    standing_->showStanding({summary_->firstTotal, summary_->secondTotal}, getRankText(summary_->rank));
+}
+
+void FootballBetScene::showUnclaimed(int count)
+{
+    unclaimed_ = std::max(0, count);
+    badge_->setVisible(unclaimed_ > 0);
+    badgeLabel_->setText(std::to_string(unclaimed_));
+    TUI::alignCenter(badgeLabel_, kBadgeLabelOffset);
+}
+
+template <class Entry>
+void FootballBetScene::showList(Tab tab, const RecordList<Entry>& entries, Node* (FootballBetScene::*createItem)(Entry*))
+{
+    // The player may have moved on to another tab, which then waits for a reply of its own.
+    if (tabs_->getSelectedTab() == tab) {
+        Loadings::unlockNode(listArea_);
+        emptyLabel_->setVisible(entries.empty());
+    }
+    GridView* list = lists_[tab];
+    list->getGrid()->clear();
+    for (Entry* entry : entries)
+        list->getGrid()->add((this->*createItem)(entry));
+    list->updateLayout();
+    list->scrollToTop();
+}
+
+void FootballBetScene::loadTab(int tab)
+{
+    Loadings::lockNode(listArea_);
+    emptyLabel_->setVisible(false);
+    switch (tab) {
+    case Matches:
+        return FootballAllTranDauCommand::send(guarded(this, [this](FootballMatchListData* reply) {
+            showList(Matches, reply->matches, &FootballBetScene::createMatchItem);
+        }));
+    case OwnBets:
+        return FootballAllPlayerCuocCommand::send(guarded(this, [this](PlayerCuocListData* reply) {
+            showList(OwnBets, reply->cuocs, &FootballBetScene::createOwnerCuocItem);
+        }));
+    case LatestBets:
+        return FootballLastedCuocCommand::send(guarded(this, [this](SystermCuocListData* reply) {
+            showList(LatestBets, reply->cuocs, &FootballBetScene::createSysCuocItem);
+        }));
+    case Winnings:
+        return FootballAllWinningCommand::send(guarded(this, [this](WinCuocListData* reply) {
+            showList(Winnings, reply->cuocs, &FootballBetScene::createWinCuocItem);
+            const auto isUnclaimed = [](const WinCuocData* win) { return win->claimed == 0; };
+            showUnclaimed(static_cast<int>(std::ranges::count_if(reply->cuocs, isUnclaimed)));
+        }));
+    }
+}
+
+void FootballBetScene::openBet(KeoKind kind, FootballMatchData* match)
+{
+    const auto open = kind == KeoKind::ExactScore ? Dialogs::inputTySo : Dialogs::placeCuoc;
+    open(KeoData::create(kind, match), guarded(this, [this](int64_t amount) { updateBetInfo(amount, 0, 0); }));
+}
+
+void FootballBetScene::claim(int32_t cuocId, Callback markRow)
+{
+    Loadings::lockNode(listArea_);
+    const Reply<ClaimWinCuocData> show = guarded(this, [this, markRow = std::move(markRow)](ClaimWinCuocData* paid) {
+        markRow();
+        whenClaimed(paid);
+    });
+    FootballClaimWinCuocCommand::send(
+        cuocId,
+        [show](ClaimWinCuocData* paid) {
+            Global::getInstance()->getPlayerInfo()->increaseGold(paid->golds, true);
+            show(paid);
+        },
+        guarded(this, [this](ClaimWinCuocFailureData* refusal) {
+            Loadings::unlockNode(listArea_);
+            Toasts::top(GeneralErrorMessages::get(refusal));
+        }));
+}
+
+void FootballBetScene::whenClaimed(const ClaimWinCuocData* paid)
+{
+    Loadings::unlockNode(listArea_);
+    updateBetInfo(0, 0, paid->rank);
+    showUnclaimed(unclaimed_ - 1);
+    const std::string amount = Formats::number(paid->golds);
+    DialogNotice::alert(Text::WinClaimedTitle, Formats::format(Text::WinClaimed, amount, amount), {}, {}, {});
+}
+
+} // namespace tolvy
