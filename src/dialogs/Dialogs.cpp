@@ -11,9 +11,14 @@
 #include "dialogs/shop/DialogAdminChangeMoney.h"
 #include "dialogs/shop/DialogMaNhanQua.h"
 #include "dialogs/shop/VipDialogs.h"
-#include "social/invite/DialogFBInvite.h"
+#include "dialogs/table/DialogChangeTableMoney.h"
+#include "dialogs/table/DialogFindTable.h"
+#include "dialogs/table/DialogInputPassword.h"
+#include "dialogs/table/DialogInvitation.h"
+#include "dialogs/table/DialogInvitePlayer.h"
 #include "minigames/football/BetDialogs.h"
 #include "minigames/football/DialogPlayerCuoc.h"
+#include "social/invite/DialogFBInvite.h"
 #include "ui/dialog/DialogCommon.h"
 
 namespace tolvy {
@@ -37,6 +42,31 @@ TDialog* Dialogs::confirm(const Words& message, Callback onYes, Callback onNo)
 }
 
 // Tables
+
+TDialog* Dialogs::inputPassword(OnText onPassword)
+{
+    return open(new DialogInputPassword(std::move(onPassword)));
+}
+
+TDialog* Dialogs::changeTableMoney(int64_t currentBet, OnAmount onChosen)
+{
+    return open(new DialogChangeTableMoney(currentBet, std::move(onChosen)));
+}
+
+TDialog* Dialogs::findTable(std::vector<int32_t> tableIds, OnTable onJoin)
+{
+    return open(new DialogFindTable(std::move(tableIds), std::move(onJoin)));
+}
+
+TDialog* Dialogs::invitePlayer()
+{
+    return open(new DialogInvitePlayer);
+}
+
+TDialog* Dialogs::invitation(InvitationData* invitation, OnTable onJoin)
+{
+    return open(new DialogInvitation(invitation, std::move(onJoin)));
+}
 
 // The account and other players
 

@@ -1,0 +1,38 @@
+#include "dialogs/table/DialogSmall.h"
+
+#include "ids/Picture.h"
+#include "ui/layout/Placing.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/Labels.h"
+
+namespace tolvy {
+namespace {
+
+constexpr float kMaskOpacity = 0.5f;
+constexpr float kTitleTop = 35;
+constexpr float kTitleFontSize = 54;
+constexpr Color kTitleColor{237, 241, 255};
+constexpr Vec2 kCloseInset{-25, 20};
+
+} // namespace
+
+Node* DialogSmall::createMask()
+{
+    Sprite* mask = TSprite::sprite(Picture::Mask);
+    TUI::opacity(mask, kMaskOpacity);
+    addChild(mask);
+    return mask;
+}
+
+Node* DialogSmall::createContent()
+{
+    Sprite* panel = place(this, TSprite::sprite(Picture::SmallDialogPanel), Align::MiddleCenter);
+    place(panel, Labels::text(title_, kTitleFontSize, FontStyle::Bold), Align::TopCenter, {0, kTitleTop})
+        ->setColor(kTitleColor);
+    ButtonBase* closeButton = named("close", Buttons::simple(Picture::CloseButton, [this] { close(true); }));
+    place(panel, closeButton->getNode(), Align::TopRight, kCloseInset);
+    initContent(panel);
+    return panel;
+}
+
+} // namespace tolvy
