@@ -74,7 +74,7 @@ void DialogMaNhanQua::createInputGiftTab()
 
     NineSlice* field = TSprite::scaleSprite(allRound(15), Picture::GiftCodeField);
     TUI::width(field, kBoxWidth);
-    codeBox_ = named("giftCode", Textboxes::create(field, {10, 0, 10, 0}, Text::GiftCodePlaceholder));
+    codeBox_ = named("giftCodeBox", Textboxes::create(field, {10, 0, 10, 0}, Text::GiftCodePlaceholder));
     codeBox_->getEditBox()->setFontColor(kCodeColor);
     TUI::alignMiddle(place(panel_, field, Align::TopLeft, {kInfoCorner.x, 0}), label);
 

@@ -1,0 +1,242 @@
+// Gold packs, top-ups, purchases, VIP levels and gift codes.
+
+#include "server/Server.h"
+
+#include <algorithm>
+
+namespace tolvy::loopback {
+namespace {
+
+enum EntityType { kGoldPacks = 1, kCoinPacks, kVipLevels };
+constexpr int kEntityVersion = 2;
+constexpr int kPaidInCoins = 1;
+constexpr int kFirstCoinIcon = 8;
+constexpr int kFirstVipPackId = 80;
+constexpr int kProviders = 3;
+constexpr size_t kRankingLength = 100;
+
+struct GoldPack {
+    int64_t gold;
+    int price;
+};
+
+struct Level {
+    int chargedCoins;
+    int gold;
+    int bonusPercent;
+    GoldPack pack;
+};
+
+struct Gift {
+    std::string title;
+    std::string code;
+    int kind;
+    int amount;
+};
+
+/// A pack's id is its place, from 1.
+constexpr GoldPack kPacks[] = {{5'000'000, 100},     {15'000'000, 200},    {40'000'000, 500},
+                               {100'000'000, 1'000}, {300'000'000, 2'000}, {800'000'000, 5'000}};
+constexpr int kCoinAmounts[] = {200, 1'000, 2'000, 4'000, 10'000, 20'000};
+constexpr int kPricePerCoin = 100;
+constexpr Level kLevels[] = {{1'000, 50'000, 5, {35'000'000, 200}},
+                             {2'000, 100'000, 5, {35'000'000, 200}},
+                             {5'000, 200'000, 10, {85'000'000, 500}},
+                             {10'000, 500'000, 10, {250'000'000, 1'000}},
+                             {20'000, 1'000'000, 20, {1'000'000'000, 2'500}},
+                             {50'000, 2'000'000, 30, {3'000'000'000, 10'000}}};
+const Gift kGifts[] = {{"Tân thủ", "CHAOMUNG", 0, 1'500'000}, {"Lì xì", "LIXI", 1, 200}};
+
+/// What can be redeemed only once: cards, receipts, and each player's gift codes.
+struct Redeemed {
+    std::set<std::string> tokens;
+};
+
+std::set<std::string>& redeemed(const Request& in)
+{
+    return in.server.state<Redeemed>().tokens;
+}
+
+std::string productOf(int coins)
+{
+    return "coins_" + std::to_string(coins);
+}
+
+Message shopEntities()
+{
+    Message out = Message(Op::Entities).i8(3);
+    out.i8(kGoldPacks).i8(kEntityVersion).i8(std::ssize(kPacks));
+    for (int index = 0; index < std::ssize(kPacks); ++index)
+        out.i8(index + 1).i8(kPaidInCoins).i8(index).i64(kPacks[index].gold).i32(kPacks[index].price);
+
+    out.i8(kCoinPacks).i8(kEntityVersion).text("coin").i8(std::ssize(kCoinAmounts));
+    for (int index = 0; const int coins : kCoinAmounts) {
+        const int price = coins * kPricePerCoin;
+        out.i8(index + 1).i8(kFirstCoinIcon + index).i32(coins).i32(price).text(productOf(coins));
+        out.text(std::to_string(price / 1000) + "K đồng");
+        ++index;
+    }
+
+    out.i8(kVipLevels).i8(kEntityVersion).i8(std::ssize(kLevels));
+    for (int index = 0; const Level& level : kLevels) {
+        out.i8(index + 1).i32(level.chargedCoins).i32(level.gold).i16(level.bonusPercent);
+        out.i8(kFirstVipPackId + index++).i64(level.pack.gold).i32(level.pack.price);
+    }
+    return out;
+}
+
+void sendProviders(Request& in)
+{
+    Message out = Message(Op::ContentProvider).i8(2);
+    out.i8(0).i8(6).i64(2'000'000).i32(10'000).text("8677").text("TOLVY NAP10 [ID]");
+    out.i8(4).i8(7).i64(3'500'000).i32(15'000).text("8777").text("TOLVY NAP15 [ID]");
+    in.reply(out.i8(0).i8(0));
+}
+
+void buyItem(Request& in)
+{
+    enum Refusal { kTooFewCoins = 1, kGone, kNeedsVip, kLimitReached };
+    const auto refuse = [&](Refusal why) { in.reply(Message(Op::BuyItemFailed).i8(why)); };
+    Account& player = in.player();
+    const int id = in.i8();
+    const int ownIndex = std::min<int>(player.vipLevel, std::ssize(kLevels)) - 1;
+    const bool isVipPack = id >= kFirstVipPackId;
+
+    if (isVipPack && id != kFirstVipPackId + ownIndex)
+        return refuse(kNeedsVip);
+    if (isVipPack && !player.features.contains(Feature::VipGoldOffer))
+        return refuse(kLimitReached);
+    if (!isVipPack && (id < 1 || id > std::ssize(kPacks)))
+        return refuse(kGone);
+    GoldPack pack = isVipPack ? kLevels[ownIndex].pack : kPacks[id - 1];
+    if (player.coins < pack.price)
+        return refuse(kTooFewCoins);
+
+    if (isVipPack)
+        player.features.erase(Feature::VipGoldOffer);
+    else if (ownIndex >= 0)
+        pack.gold += pack.gold * kLevels[ownIndex].bonusPercent / 100;
+    player.gold += pack.gold;
+    player.coins -= pack.price;
+    in.reply(Message(Op::BuyItem).i64(pack.gold).i32(pack.price));
+}
+
+/// Credits bought coins, and says whether they raise the player's level.
+bool charge(Account& player, int coins)
+{
+    player.coins += coins;
+    player.chargedCoins += coins;
+    const auto earned = std::ranges::count_if(kLevels, [&](auto& l) { return l.chargedCoins <= player.chargedCoins; });
+    if (earned <= player.vipLevel)
+        return false;
+    player.vipLevel = static_cast<int>(earned);
+    return true;
+}
+
+/// A card is genuine when its PIN is its serial backwards.
+void topUp(Request& in)
+{
+    enum Status { kAccepted = 1, kInvalid = -1, kUsed = -2, kWrongProvider = -4 };
+    constexpr int kCardCoins = 500;
+    const std::string serial = in.text();
+    const std::string pin = in.text();
+    const int provider = in.i8();
+    if (provider < 0 || provider >= kProviders)
+        return in.reply(Message(Op::CardTopUp).i8(kWrongProvider));
+    if (pin != std::string(serial.rbegin(), serial.rend()))
+        return in.reply(Message(Op::CardTopUp).i8(kInvalid));
+    if (!redeemed(in).insert("card " + serial).second)
+        return in.reply(Message(Op::CardTopUp).i8(kUsed));
+
+    const bool isPromoted = charge(in.player(), kCardCoins);
+    in.reply(Message(Op::CardTopUp).i8(kAccepted).i32(kCardCoins));
+    if (isPromoted)
+        in.reply(Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(0));
+}
+
+/// A receipt is "PRODUCT/ORDER", and its signature is the receipt after "signed:".
+void verifyPurchase(Request& in)
+{
+    in.text();
+    const std::string receipt = in.text();
+    const int* coins = std::ranges::find(kCoinAmounts, receipt.substr(0, receipt.find('/')), productOf);
+    if (coins == std::end(kCoinAmounts) || in.text() != "signed:" + receipt ||
+        !redeemed(in).insert("receipt " + receipt).second)
+        in.reply(Message(Op::VerifyPurchase).i32(0));
+    else if (charge(in.player(), *coins))
+        in.reply(Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(*coins));
+    else
+        in.reply(Message(Op::VerifyPurchase).i32(*coins));
+}
+
+void sendVipRanking(Request& in)
+{
+    std::vector<Account*> ranked = in.server.accounts.all();
+    std::erase_if(ranked, [](Account* who) { return who->vipLevel < 1; });
+    std::ranges::stable_sort(ranked, std::greater(), [](Account* who) { return std::pair(who->vipLevel, who->gold); });
+    const auto own = std::ranges::find(ranked, &in.player());
+    Message out = Message(Op::VipRanking).i32(own == ranked.end() ? 0 : own - ranked.begin() + 1);
+    ranked.resize(std::min(ranked.size(), kRankingLength));
+    out.i8(std::ssize(ranked));
+    for (const Account* who : ranked)
+        out.i32(who->id).text(who->name).avatar(who->avatar).i64(who->gold).i8(who->vipLevel);
+    in.reply(out);
+}
+
+std::string tokenOf(const Request& in, const Gift& gift)
+{
+    return "gift " + std::to_string(in.player().id) + gift.code;
+}
+
+void listGifts(Request& in)
+{
+    std::vector<Gift> open(std::begin(kGifts), std::end(kGifts));
+    std::erase_if(open, [&](const Gift& gift) { return redeemed(in).contains(tokenOf(in, gift)); });
+    Message out = Message(Op::GiftCodes).i8(std::ssize(open));
+    for (const Gift& gift : open)
+        out.text(gift.title).text(gift.code);
+    in.reply(out);
+}
+
+void checkOrClaimGift(Request& in)
+{
+    enum Refusal { kInvalid, kUsed };
+    const bool claims = in.op == Op::ClaimGift;
+    const Op refused = claims ? Op::ClaimGiftFailed : Op::GiftCodeFailed;
+    const Gift* gift = std::ranges::find(kGifts, in.text(), &Gift::code);
+    if (gift == std::end(kGifts))
+        return in.reply(Message(refused).i8(kInvalid));
+    if (redeemed(in).contains(tokenOf(in, *gift)))
+        return in.reply(Message(refused).i8(kUsed));
+    if (claims) {
+        redeemed(in).insert(tokenOf(in, *gift));
+        if (gift->kind == 0)
+            in.player().gold += gift->amount;
+        else
+            in.player().coins += gift->amount;
+    }
+    in.reply(Message(in.op).i8(gift->kind).text(std::to_string(gift->amount)));
+}
+
+const Service shop([](Server& server) {
+    const Handler sendOtherEntities = server.on(Op::Entities, {});
+    server.on(Op::Entities, [sendOtherEntities](Request& in) {
+        Request versions = in;
+        sendOtherEntities(in);
+        // After the count and the version of the texts comes that of the gold packs.
+        versions.i16();
+        if (versions.i8() != kEntityVersion)
+            in.reply(shopEntities());
+    });
+    server.on(Op::ContentProvider, sendProviders);
+    server.on(Op::BuyItem, buyItem);
+    server.on(Op::CardTopUp, topUp);
+    server.on(Op::VerifyPurchase, verifyPurchase);
+    server.on(Op::VipRanking, sendVipRanking);
+    server.on(Op::GiftCodes, listGifts);
+    server.on(Op::GiftCode, checkOrClaimGift);
+    server.on(Op::ClaimGift, checkOrClaimGift);
+});
+
+} // namespace
+} // namespace tolvy::loopback

@@ -1,0 +1,272 @@
+#include "core/settings/AppSettings.h"
+#include "core/util/Log.h"
+#include "ids/Key.h"
+#include "ids/Picture.h"
+#include "platform/billing/Store.h"
+#include "shop/ShopScenario.h"
+#include "support/ScriptedHost.h"
+#include "ui/layout/TSprite.h"
+
+#include <mutex>
+
+namespace tolvy {
+namespace {
+
+constexpr int64_t kGold = 20'000'000;
+
+class Shop : public ShopScenario {
+protected:
+    void typeCard(const std::string& serial, const std::string& pin)
+    {
+        app.type("cardSerial", serial);
+        app.type("cardPin", pin);
+    }
+
+    Texture* pictureOf(const std::string& name) { return static_cast<Sprite*>(app.find(name))->getTexture(); }
+
+    /// From now on.
+    static void recordLog()
+    {
+        Log::setSink([](const std::string& line) {
+            const std::lock_guard lock(logMutex);
+            log += line + '\n';
+        });
+    }
+
+    static std::string logged()
+    {
+        const std::lock_guard lock(logMutex);
+        return log;
+    }
+
+private:
+    static inline std::mutex logMutex;
+    static inline std::string& log = *new std::string;
+};
+
+TEST_F(Shop, SellsAGoldPackWithTheVipBonusForTheLastCoin)
+{
+    enter(SceneId::Shop, [](Account& player) { player.coins = 200, player.vipLevel = 3; });
+    app.screenshot("shop-gold");
+
+    app.tap("goldPack2");
+    app.waitForDialog();
+    app.screenshot("shop-confirm");
+    answer("16.500.000");
+    answer(Text::SuccessTitle);
+    expectBalances(kGold + 16'500'000, 0);
+    EXPECT_EQ(app.textOf("gold"), "36.5M");
+
+    app.tap("goldPack1");
+    answer(Text::NotEnoughCoinsForPack);
+    EXPECT_TRUE(app.isVisible("topUp"));
+    EXPECT_EQ(server.received(Op::BuyItem).size(), 1u);
+}
+
+TEST_F(Shop, SaysWhyAPackWasRefused)
+{
+    enter(SceneId::Shop);
+    for (const auto& [code, words] : {std::pair(1, Text::GoldPackNeedsCoins), {3, Text::GoldPackNeedsVip},
+                                      {4, Text::GoldPackLimitReached}, {-7, Text::ShopBusy}}) {
+        server.answer(Op::BuyItem, Message(Op::BuyItemFailed).i8(code));
+        app.tap("goldPack1");
+        answer("5.000.000");
+        app.waitForText(R::text(words));
+    }
+    expectBalances(kGold, 10'000);
+}
+
+TEST_F(Shop, HidesWhatIsSwitchedOff)
+{
+    enter(SceneId::Shop, [](Account& player) {
+        player.features = {Switch::SimpleTheme, Switch::NoPurchases, Switch::NoVip};
+    });
+    EXPECT_FALSE(shows(Text::TopUpByCard) || shows(Text::BuyCoins) || app.isVisible("vip"));
+    EXPECT_TRUE(app.isVisible("goldPack5") && !app.isVisible("goldPack6"));
+    EXPECT_TRUE(server.received(Op::ContentProvider).empty());
+
+    app.tap("coins");
+    EXPECT_TRUE(app.isVisible("goldPack0"));
+    server.push(Message(Op::VipLevelUp).i8(-5).i32(100));
+    app.waitForDialog();
+    EXPECT_FALSE(app.find("newVipBadge")->getContentSize().isEmpty());
+}
+
+TEST_F(Shop, TopsUpByCardAndKeepsTheCodesOutOfTheLog)
+{
+    server.answer(Op::ContentProvider, Message(Op::ContentProvider).i8(0).i8(0).i8(0b001));
+    enter(SceneId::Shop);
+    recordLog();
+    app.tap("coins");
+    app.tap("topUp");
+    expectToast(Text::CardCodesRequired);
+
+    typeCard("7701234567", "5550001112");
+    app.screenshot("shop-card");
+    app.tap("topUp");
+    expectToast(Text::CardInvalid);
+    loopback::Reader first = waitForRequest(Op::CardTopUp);
+    EXPECT_EQ(first.text(), "7701234567");
+    EXPECT_EQ(first.text(), "5550001112");
+    EXPECT_EQ(first.i8(), 1);
+    expectBalances(kGold, 10'000);
+
+    app.type("cardPin", "7654321077");
+    app.tap("provider2");
+    app.tap("topUp");
+    answer(Text::SuccessTitle);
+    EXPECT_EQ(server.received(Op::CardTopUp).back().payload.back(), 2);
+    expectBalances(kGold, 10'500);
+    EXPECT_EQ(app.textOf("coins"), "10.500");
+
+    app.tap("topUp");
+    app.waitForText(R::text(Text::CardCodesRequired));
+    EXPECT_THAT(logged(), Not(testing::ContainsRegex("7701234567|5550001112|7654321077")));
+}
+
+TEST_F(Shop, ReportsACardThatGetsNoAnswer)
+{
+    enter(SceneId::Shop);
+    server.on(Op::CardTopUp, [](loopback::Request&) {});
+    app.tap("coins");
+    typeCard("12", "21");
+    app.tap("topUp");
+    answer(Text::TopUpTimedOut);
+    expectBalances(kGold, 10'000);
+
+    server.answer(Op::CardTopUp, Message(Op::CardTopUp).i8(10));
+    app.tap("topUp");
+    app.waitForText(R::text(Text::CardPending));
+    EXPECT_EQ(server.received(Op::CardTopUp).size(), 2u);
+}
+
+TEST_F(Shop, SendsNoCardWhileEveryProviderIsDown)
+{
+    server.answer(Op::ContentProvider, Message(Op::ContentProvider).i8(0).i8(0).i8(0b111));
+    enter(SceneId::Shop);
+    app.tap("coins");
+    typeCard("12", "21");
+    app.tapAt(app.find("provider0")->getWorldBox().center());
+    app.tap("topUp");
+    app.waitForText(R::text(Text::ProviderRequired));
+}
+
+/// The host has to be scripted before the client starts it.
+struct WithScriptedHost {
+    ScriptedHost host{ScriptedHost::Classes::Desktop};
+};
+
+class SmsShop : protected WithScriptedHost, public Shop {};
+
+TEST_F(SmsShop, PlacesOddPacksSafelyAndHandsTheMessageToTheHost)
+{
+    Message providers = Message(Op::ContentProvider).i8(3);
+    providers.i8(-1).i8(-3).i64(111'000).i32(5'000).text("8077").text("A");
+    providers.i8(99).i8(14).i64(222'000).i32(5'000).text("8177").text("B");
+    providers.i8(0).i8(6).i64(333'000).i32(10'000).text("8677").text("<br/>NAP [ID]");
+    server.answer(Op::ContentProvider, providers.i8(0b110).i8(0));
+    const std::string id = std::to_string(enter(SceneId::Shop).id);
+
+    EXPECT_THAT(app.textOf("goldPack7"), HasSubstr("111.000"));
+    EXPECT_THAT(app.textOf("goldPack8"), HasSubstr("222.000"));
+    EXPECT_EQ(pictureOf("goldPack7"), TSprite::texture(Picture::ShopPack1));
+    EXPECT_EQ(pictureOf("goldPack8"), TSprite::texture(Picture::ShopPack1));
+
+    app.tap("goldPack0");
+    app.waitForText(R::text(Text::SecondCarrier) + ", " + R::text(Text::ThirdCarrier));
+    app.waitForDialog();
+    app.screenshot("shop-sms");
+    answer("<br/>NAP " + id);
+    EXPECT_THAT(host.openedLinks(1), testing::ElementsAre("sms:8677?body=%3Cbr%2F%3ENAP%20" + id));
+    expectBalances(kGold, 10'000);
+}
+
+/// A market in which every purchase ends as the test has arranged.
+struct ScriptedMarket : Market {
+    ScriptedMarket() { Store::getInstance()->setMarket(this); }
+
+    void open(const std::string& given, const StoreAssets&, const StoreFields&) override { secret = given; }
+
+    void buy(const CurrencyPack& pack, const std::string&) override
+    {
+        const std::string receipt = pack.productId + "/order-" + std::to_string(++orders);
+        Store::report({outcome, pack, {{R::text(Key::PurchaseReceipt), receipt},
+                                       {R::text(Key::PurchaseSignature), signer + receipt}}});
+    }
+
+    StoreEvent::Kind outcome = StoreEvent::Kind::MarketPurchase;
+    std::string signer = "signed:";
+    std::string secret;
+    int orders = 0;
+};
+
+TEST_F(Shop, CreditsOnlyThePurchasesThatTheServerVerifies)
+{
+    ScriptedMarket market;
+    AppSettings::getInstance()->set(Setting::BillingSecret, std::string("ours"));
+    enter(SceneId::Shop);
+    EXPECT_EQ(market.secret, "ours");
+    recordLog();
+    tapTab(Text::BuyCoins);
+    app.screenshot("shop-coins");
+
+    app.tap("coinPack0");
+    app.waitForDialog();
+    app.screenshot("shop-purchased");
+    answer(Text::SuccessTitle);
+    expectBalances(kGold, 10'200);
+
+    market.signer = "forged:";
+    app.tap("coinPack0");
+    answer("Không xác nhận được giao dịch");
+
+    market.outcome = StoreEvent::Kind::PurchaseCancelled;
+    app.tap("coinPack0");
+    waitUntilIdle();
+    EXPECT_EQ(market.orders, 3);
+    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 2u);
+    expectBalances(kGold, 10'200);
+    EXPECT_THAT(logged(), HasSubstr("send iap purchase"));
+    EXPECT_THAT(logged(), Not(HasSubstr("order-")));
+
+    open(SceneId::MainLobby);
+    Store::report({StoreEvent::Kind::MarketPurchase});
+    waitUntilIdle();
+    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 2u);
+
+    Store::report({.kind = StoreEvent::Kind::ItemsRefreshed, .marketItems = {{"unknown", "1đ"}, {"coins_200", "22.000đ"}}});
+    app.step();
+    open(SceneId::Shop);
+    waitUntilIdle();
+    tapTab(Text::BuyCoins);
+    EXPECT_THAT(app.textOf("coinPack0"), HasSubstr("22.000đ"));
+}
+
+TEST_F(Shop, CelebratesAPurchaseThatRaisesTheVipLevel)
+{
+    ScriptedMarket market;
+    enter(SceneId::Shop);
+    tapTab(Text::BuyCoins);
+    app.tap("coinPack2");
+    app.waitForDialog();
+    app.screenshot("vip-level-up");
+    answer("2000 xu", "close");
+    expectBalances(kGold, 12'000);
+    EXPECT_EQ(app.textOf("vip"), "VIP2");
+}
+
+TEST_F(Shop, PretendsNoPurchaseWithoutAMarket)
+{
+    enter(SceneId::Shop);
+    tapTab(Text::BuyCoins);
+    app.tap("coinPack0");
+    waitUntilIdle();
+    EXPECT_TRUE(server.received(Op::VerifyPurchase).empty());
+
+    AppSettings::getInstance()->set(Setting::IapOn, false);
+    app.tap("coinPack0");
+    app.waitForText(R::text(Text::PurchasesUnavailable));
+}
+
+} // namespace
+} // namespace tolvy
