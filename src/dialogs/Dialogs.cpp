@@ -18,6 +18,7 @@
 #include "dialogs/table/DialogInvitePlayer.h"
 #include "minigames/football/BetDialogs.h"
 #include "minigames/football/DialogPlayerCuoc.h"
+#include "social/chat/DialogChat.h"
 #include "social/invite/DialogFBInvite.h"
 #include "ui/dialog/DialogCommon.h"
 
@@ -93,6 +94,11 @@ TDialog* Dialogs::changeName()
 TDialog* Dialogs::selectAvatar(Callback onChosen)
 {
     return open(new DialogSelectAvatar(std::move(onChosen)));
+}
+
+TDialog* Dialogs::chat(int32_t partnerId)
+{
+    return open(new DialogChat(partnerId));
 }
 
 TDialog* Dialogs::playerInfo(int32_t playerId)

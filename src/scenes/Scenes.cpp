@@ -13,6 +13,9 @@
 #include "scenes/vip/MailScene.h"
 #include "scenes/vip/VIPScene.h"
 #include "scenes/web/WebViewScene.h"
+#include "social/friends/ChatScene.h"
+#include "social/friends/FriendsScene.h"
+#include "social/friends/NearbyScene.h"
 
 namespace tolvy {
 namespace {
@@ -47,9 +50,9 @@ const Entry kScenes[] = {
     {SceneId::Profile, Text::ProfileSceneName, build<PersonalProfileScene>},
     {SceneId::Promotion, Text::PromotionSceneName, build<PromoteAppScene>},
 
-    {SceneId::Friends, Text::FriendsSceneName},
-    {SceneId::Chat, Text::ChatSceneName},
-    {SceneId::Nearby, Text::NearbySceneName},
+    {SceneId::Friends, Text::FriendsSceneName, build<FriendsScene>},
+    {SceneId::Chat, Text::ChatSceneName, build<ChatScene>},
+    {SceneId::Nearby, Text::NearbySceneName, build<NearbyScene>},
 
     {SceneId::FlipCoin, Text::FlipCoinSceneName, build<FlipCoinScene>},
     {SceneId::FootballBet, Text::FootballSceneName, build<FootballBetScene>},

@@ -167,9 +167,8 @@ void installSessions(Server& server)
     server.on(Op::UpdatePassword, changePassword);
     server.on(Op::ForgotPassword, resetPassword);
     server.on(Op::Logout, [](Request& in) { in.unbind(); });
-    for (const Op echoed : {Op::Ping, Op::SwitchScene, Op::DeleteChatHistory})
+    for (const Op echoed : {Op::Ping, Op::SwitchScene})
         server.answer(echoed, echoed);
-    server.answer(Op::ChatContacts, Message(Op::ChatContacts).text("").i8(0));
 }
 
 } // namespace tolvy::loopback

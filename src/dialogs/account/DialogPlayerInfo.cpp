@@ -12,6 +12,7 @@
 #include "network/commands/ProfileCommands.h"
 #include "network/commands/SocialCommands.h"
 #include "social/chat/ChatManager.h"
+#include "social/friends/ChatScene.h"
 #include "ui/layout/Placing.h"
 #include "ui/scene/SceneManager.h"
 #include "ui/widgets/Buttons.h"
@@ -217,8 +218,7 @@ void DialogPlayerInfo::openChat()
     chat->setPMId(playerId_);
     switch (SceneManager::getInstance()->getActiveSceneId()) {
     case SceneId::Chat:
-        // The open panel answers a fresh contact list by turning to the current partner.
-        chat->loadFullContactList(playerId_, {});
+        static_cast<ChatScene*>(SceneManager::getInstance()->getActiveScene())->showConversation(playerId_);
         break;
     case SceneId::Friends:
     case SceneId::Nearby: SceneManager::getInstance()->switchScene(SceneId::Chat); break;
