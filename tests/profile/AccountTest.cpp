@@ -119,6 +119,8 @@ TEST_F(AccountTest, ABadPasswordFormNeverReachesTheServer)
         submitPasswords(current, fresh, repeat);
         expectText(error);
     }
+    app.runFor(5);
+    EXPECT_TRUE(shows(Text::PasswordCharacters)) << "the warning stands while the blank is there";
     app.screenshot("profile-password");
     EXPECT_TRUE(server.received(Op::UpdatePassword).empty());
 

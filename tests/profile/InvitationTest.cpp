@@ -122,7 +122,7 @@ TEST_F(InvitationTest, APageThatKeepsFailingIsGivenUp)
 
     const std::ptrdiff_t before = pagesAskedFor();
     DialogFBInvite::create();
-    app.waitUntil([&] { return host.failNext(1), app.showsText(R::text(Text::InviteNeedsPermission)); }, 10);
+    app.waitUntil([&] { return host.failNext(1), shows(Text::InviteNeedsPermission); }, 10);
     EXPECT_EQ(pagesAskedFor() - before, 3);
 }
 

@@ -39,7 +39,7 @@ TEST_F(PlayerCardTest, TheOwnCardStaysOpenFollowsTheMoneyAndEditsTheCaption)
     app.press(EditKey::Return);
     app.waitUntil([&] { return !me.caption.empty(); });
     EXPECT_EQ(me.caption, longest);
-    EXPECT_EQ(app.textOf("caption"), longest);
+    EXPECT_EQ(app.textOf("cardCaption"), longest);
     app.screenshot("card-own");
 }
 
@@ -56,7 +56,7 @@ TEST_F(PlayerCardTest, AnotherCardShowsMarkupAsTypedAndFlipsTheFriendship)
     player()->setGold(1, true);
     EXPECT_EQ(app.textOf("cardGold"), "75.000");
     EXPECT_EQ(app.textOf("cardName"), other.name);
-    EXPECT_THAT(app.textOf("caption"), HasSubstr(other.caption));
+    EXPECT_THAT(app.textOf("cardCaption"), HasSubstr(other.caption));
     app.screenshot("card-other");
 
     app.tap("addFriend");

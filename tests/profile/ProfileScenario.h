@@ -23,7 +23,17 @@ protected:
     static PlayerInfo* player() { return Global::getInstance()->getPlayerInfo(); }
     static AppSettings* settings() { return AppSettings::getInstance(); }
 
-    void expectText(Text text) { app.waitForText(R::text(text)); }
+    /// Blanks do not count, because a text loses one wherever it wraps.
+    bool shows(Text text) const
+    {
+        const auto packed = [](std::string words) { return std::erase(words, ' '), words; };
+        return packed(app.screenText()).find(packed(R::text(text))) != std::string::npos;
+    }
+
+    void expectText(Text text)
+    {
+        app.waitUntil([&] { return shows(text); }, 30, R::text(text));
+    }
 
     /// Until the dialog on top has opened and waits for nothing.
     void waitForIdleDialog()

@@ -92,7 +92,7 @@ void DialogPlayerInfo::initInfo(Node* panel)
 Label* DialogPlayerInfo::addFigure(Text caption, const char* name)
 {
     Label* value = named(name, Labels::text("", kValueFontSize));
-    info_->add(bulleted(caption), info_->getCellFormat()->setSpacing(kGap));
+    info_->add(bulleted(caption), info_->getCellFormat()->setSpacing(kGap)->setPadding({0, 0, kGap, 0}));
     info_->add(value);
     return value;
 }
@@ -115,7 +115,7 @@ Node* DialogPlayerInfo::createStatus(float width)
         status_->add(caption_->getNode(), status_->getCellFormat()->setHeight(kQuoteHeight));
         status_->add(TSprite::sprite(Picture::QuoteClose));
     }
-    return named("caption", status_->getNode());
+    return named("cardCaption", status_->getNode());
 }
 
 void DialogPlayerInfo::initButtons(Node* panel)
