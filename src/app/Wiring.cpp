@@ -10,6 +10,7 @@
 #include "ids/Text.h"
 #include "minigames/football/FootballBetUtil.h"
 #include "network/commands/VipUpgrade.h"
+#include "social/chat/ChatManager.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/richtext/RichText.h"
 #include "ui/scene/GlobalHandlers.h"
@@ -42,6 +43,7 @@ void wireCoreAndHost()
 void wireDialogs()
 {
     VipUpgrade::onUpgraded = Dialogs::increaseVipLevel;
+    GlobalHandlers::onChat = [](ChatData* message) { ChatManager::getInstance()->receiveChat(message, true); };
     GlobalHandlers::onWebPage = Dialogs::webview;
     RichTextEvents::showProfile = [](int32_t userId) { Dialogs::playerInfo(userId); };
 }

@@ -12,6 +12,9 @@
 #include "ui/scene/SceneManager.h"
 #include "ui/widgets/Labels.h"
 
+#include "ids/Text.h"
+#include "ui/layout/TUI.h"
+#include "ui/widgets/Toasts.h"
 #include <mutex>
 #include <numbers>
 
@@ -84,6 +87,14 @@ void Debugger::setActive(bool active)
     gesture_ = {};
     AppSettings::getInstance()->set(Setting::DeveloperMode, active);
     AppSettings::getInstance()->save();
+}
+
+void Debugger::countTapsOn(Node* node)
+{
+    TUI::onClick(node, [](Node*) {
+        if (getIntance()->activate())
+            Toasts::top(Text::DeveloperModeOn);
+    });
 }
 
 bool Debugger::activate()

@@ -20,6 +20,8 @@ public:
     bool isActivated() const { return active_; }
     /// One hidden tap. True only for the tap that switches the mode on.
     bool activate();
+    /// Makes every click on the node a hidden tap.
+    static void countTapsOn(Node* node);
     void deactivate() { setActive(false); }
 
     void log(const std::string& line);

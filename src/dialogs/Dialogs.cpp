@@ -20,6 +20,7 @@
 #include "minigames/football/DialogPlayerCuoc.h"
 #include "social/chat/DialogChat.h"
 #include "social/invite/DialogFBInvite.h"
+#include "dialogs/table/DialogCreateTable.h"
 #include "ui/dialog/DialogCommon.h"
 
 namespace tolvy {
@@ -67,6 +68,11 @@ TDialog* Dialogs::invitePlayer()
 TDialog* Dialogs::invitation(InvitationData* invitation, OnTable onJoin)
 {
     return open(new DialogInvitation(invitation, std::move(onJoin)));
+}
+
+TDialog* Dialogs::createTable(int8_t channel, std::function<void(CreateTableData*)> onCreate)
+{
+    return open(new DialogCreateTable(channel, std::move(onCreate)));
 }
 
 // The account and other players

@@ -16,6 +16,9 @@
 #include "social/friends/ChatScene.h"
 #include "social/friends/FriendsScene.h"
 #include "social/friends/NearbyScene.h"
+#include "scenes/lobby/GameLobbyScene.h"
+#include "scenes/lobby/MainLobbyScene.h"
+#include "scenes/login/LoginScene.h"
 
 namespace tolvy {
 namespace {
@@ -35,11 +38,11 @@ struct Entry {
 const Entry kScenes[] = {
     {SceneId::Loading, Text::LoadingSceneName, build<LoadingScene>},
 
-    {SceneId::Login, Text::LoginSceneName},
+    {SceneId::Login, Text::LoginSceneName, build<LoginScene>},
     {SceneId::Register, Text::RegisterSceneName},
     {SceneId::Events, Text::EventsSceneName},
-    {SceneId::MainLobby, Text::MainLobbySceneName},
-    {SceneId::GameLobby, Text::GameLobbySceneName},
+    {SceneId::MainLobby, Text::MainLobbySceneName, build<MainLobbyScene>},
+    {SceneId::GameLobby, Text::GameLobbySceneName, build<GameLobbyScene>},
 
     {SceneId::Table, Text::TableSceneName},
 
@@ -79,7 +82,7 @@ TScene* Scenes::create(SceneId id)
 {
     debug("Scenes::create %s (%d)", getName(id), static_cast<int>(id));
     const Entry* entry = find(id);
-    return entry && entry->build ? entry->build() : build<LoadingScene>();
+    return entry && entry->build ? entry->build() : build<LoginScene>();
 }
 
 } // namespace tolvy

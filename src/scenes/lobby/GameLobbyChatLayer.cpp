@@ -1,0 +1,125 @@
+#include "scenes/lobby/GameLobbyChatLayer.h"
+
+#include "core/content/EmoticonMap.h"
+#include "core/util/Formats.h"
+#include "core/util/Utf8.h"
+#include "ids/Picture.h"
+#include "ids/Text.h"
+#include "scenes/lobby/LobbyChatFeed.h"
+#include "scenes/lobby/LobbyMeasures.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/Toasts.h"
+
+namespace tolvy {
+namespace {
+
+constexpr float kInset = 35;
+constexpr float kGap = 10;
+constexpr float kSendRise = 25;
+constexpr float kBoxHeight = 60;
+constexpr float kBoxFontSize = 40;
+constexpr Color kPlaceholderColor{222, 179, 226};
+constexpr float kFeedBottom = 130;
+constexpr float kFeedRoom = 623;
+constexpr float kFeedFontSize = 45;
+
+constexpr Vec2 kEmoticonsCorner{25, 120};
+constexpr float kEmoticonsHeight = 458;
+constexpr Margins kEmoticonsMargins{10, 10, 10, 5};
+constexpr float kEmoticonWidth = 98;
+
+template <class Child>
+Child* addFilling(Node* parent, Child* child, Margins margins = {})
+{
+    parent->addChild(child);
+    TUI::fit(child, margins);
+    return child;
+}
+
+} // namespace
+
+EmoticonsLayer::EmoticonsLayer(std::function<void(const std::string&)> onPicked)
+{
+    Node::setContentSize({lobby::sidePanelSize().width - 2 * kEmoticonsCorner.x, kEmoticonsHeight});
+    addFilling(this, TSprite::scaleSprite(Picture::EmoticonPanel));
+    GridView* view = addFilling(this, GridView::create(), kEmoticonsMargins);
+    view->setAlignment(Align::TopCenter);
+    const int columns = static_cast<int>((TUI::width(view) + kGap) / (kEmoticonWidth + kGap));
+    view->getGrid()->getFormat()->setColumnCount(columns)->setCellSpacing({kGap, kGap});
+
+    for (const EmoticonData* emoticon : EmoticonMap::getInstance()->getDistinctEmoticons()) {
+        Sprite* cell = named(emoticon->code, TSprite::sprite(Picture::EmoticonCell));
+        Sprite* face = TSprite::sprite(emoticon->image);
+        cell->addChild(face);
+        TUI::center(face);
+        Buttons::simple(cell, [onPicked, code = emoticon->code] { onPicked(code); });
+        view->getGrid()->add(cell);
+    }
+    view->updateLayout();
+}
+
+GameLobbyChatLayer::GameLobbyChatLayer(Callback onReturn)
+{
+    Node::setContentSize(lobby::sidePanelSize());
+    addFilling(this, TSprite::scaleSprite(Picture::RoomSidePanel));
+
+    Node* back =
+        addButton("closeChat", Picture::RoomChatCloseButton, Align::TopRight, {-kInset, kInset}, std::move(onReturn));
+    Node* sendButton =
+        addButton("send", Picture::RoomChatSendButton, Align::BottomRight, {-kInset, -kSendRise}, [this] { send(); });
+    Node* faces = addButton("emoticons", Picture::RoomChatEmoticonButton, Align::BottomRight,
+                            {-kInset - TUI::width(sendButton) - kGap, -kInset}, [this] { TUI::toggle(emoticons_); });
+
+    const float boxWidth = TUI::left(faces) - kGap - kInset;
+    const std::string placeholder =
+        Formats::shortenString(R::text(Text::ChatPlaceholder), kFeedFontSize, boxWidth, "…");
+    addChild(box_ = named("chatBox", RGEditBox::create({boxWidth, kBoxHeight}, Picture::Blank, kBoxFontSize,
+                                                       placeholder, kPlaceholderColor, Color::White)));
+    TUI::alignBottomLeft(box_, {kInset, -kInset});
+    box_->setMaxLength(ChatManager::kLongestMessage);
+
+    addChild(view_ = make<LobbyChatFeed>(Size(TUI::width(this) - 2 * kInset, kFeedRoom - TUI::height(back) - kGap),
+                                         kFeedFontSize));
+    view_->setPosition(kInset, kFeedBottom);
+
+    addChild(emoticons_ = make<EmoticonsLayer>([this](const std::string& code) { chooseEmotion(code); }));
+    emoticons_->setPosition(kEmoticonsCorner);
+    emoticons_->setVisible(false);
+}
+
+GameLobbyChatLayer::~GameLobbyChatLayer() = default;
+
+Node* GameLobbyChatLayer::addButton(const std::string& name, Picture picture, Align corner, Vec2 offset, Callback click)
+{
+    Node* button = named(name, Buttons::simple(picture, std::move(click)))->getNode();
+    addChild(button);
+    TUI::relative(button, corner, corner, offset);
+    return button;
+}
+
+void GameLobbyChatLayer::chooseEmotion(const std::string& code)
+{
+    emoticons_->setVisible(false);
+    if (box_->getText().empty())
+        ChatManager::getInstance()->sendGlobalchat(code);
+    else
+        box_->setText(shorten(box_->getText() + code, box_->getMaxLength()));
+}
+
+void GameLobbyChatLayer::clearChat()
+{
+    view_->clear();
+}
+
+void GameLobbyChatLayer::send()
+{
+    if (utf8StrLen(box_->getText()) > ChatManager::kLongestMessage) {
+        Toasts::top(Text::LobbyChatTooLong);
+    } else if (!box_->getText().empty()) {
+        emoticons_->setVisible(false);
+        ChatManager::getInstance()->sendGlobalchat(box_->getText());
+        box_->setText({});
+    }
+}
+
+} // namespace tolvy

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/components/ComponentBase.h"
+#include "ui/controls/RGEditBox.h"
+#include "ui/layout/Align.h"
+
+namespace tolvy {
+
+class ChatView;
+
+/// The emoticons, to pick one from.
+class EmoticonsLayer : public Node {
+public:
+    explicit EmoticonsLayer(std::function<void(const std::string& code)> onPicked);
+};
+
+/// The lobby chat in full, which takes the place of the VIP list.
+class GameLobbyChatLayer : public Node {
+public:
+    explicit GameLobbyChatLayer(Callback onReturn);
+    ~GameLobbyChatLayer() override;
+
+    /// Adds it to what is being typed or, when nothing is, sends it at once.
+    void chooseEmotion(const std::string& code);
+    void clearChat();
+
+private:
+    Node* addButton(const std::string& name, Picture picture, Align corner, Vec2 offset, Callback click);
+    void send();
+
+    Retained<RGEditBox> box_;
+    Retained<ChatView> view_;
+    Retained<EmoticonsLayer> emoticons_;
+};
+
+} // namespace tolvy
