@@ -25,7 +25,8 @@ namespace {
 
 constexpr float kTabFontSize = 45;
 constexpr float kTabGap = 50;
-constexpr float kTurnOffInset = 20;
+constexpr Size kTurnOffSize{280, 100};
+constexpr Vec2 kTurnOffOffset{-20, 5};
 
 constexpr Margins kListMargins{0, 10, 0, 10};
 constexpr Margins kListBesideButton{0, 10, 220, 10};
@@ -108,9 +109,11 @@ void DebugScene::initSubContent(Node*)
                              switchBack();
                          }));
     };
-    Node* turnOff = named("turnOff", Buttons::cyan(Text::DebugTurnOff, askToTurnOff))->getNode();
+    Node* turnOff =
+        named("turnOff", Buttons::cyan(Text::DebugTurnOff, askToTurnOff, kTurnOffSize.width, kTurnOffSize.height))
+            ->getNode();
     header_->addChild(turnOff);
-    TUI::alignMiddleRight(turnOff, {-kTurnOffInset, 0});
+    TUI::alignMiddleRight(turnOff, kTurnOffOffset);
 }
 
 void DebugScene::initTabs()
