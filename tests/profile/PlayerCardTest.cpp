@@ -48,8 +48,6 @@ TEST_F(PlayerCardTest, AnotherCardShowsMarkupAsTypedAndFlipsTheFriendship)
     Account& other = addPlayer("<b>Tèo</b>", 75'000);
     other.caption = "<text color=\"#FF0000\">đỏ</text>";
     other.vipLevel = 3;
-    server.answer(Op::AddFriend, Message(Op::FriendAdded).i32(other.id));
-    server.answer(Op::RemoveFriend, Message(Op::FriendRemoved).i32(other.id));
     logIn();
     std::vector<bool> changes;
     openCard(other)->onAddOrRemoveFriend([&](int, bool isFriend) { changes.push_back(isFriend); });

@@ -1,5 +1,6 @@
 #include "scenes/login/LoginPanel.h"
 
+#include "core/session/AccountRules.h"
 #include "core/settings/AppSettings.h"
 #include "core/util/TVal.h"
 #include "ids/Picture.h"

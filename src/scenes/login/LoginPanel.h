@@ -10,12 +10,6 @@ namespace tolvy {
 /// The form for a name and a password, in its two uses: logging in and registering.
 class LoginPanel : public Sprite {
 public:
-    static constexpr int kLongestName = 14;
-    static constexpr int kLongestPassword = 20;
-    static constexpr const char* USERNAME_VALIDATION = "[A-Za-z0-9]+";
-    static constexpr const char* USERNAME_FORBIDDEN = "^((?!admin)(?!hethong)(?!quantri)(?!tolvy).)*$";
-    static constexpr const char* PASSWORD_VALIDATION = R"([A-Za-z0-9!@$%^&*()_+{}|:"<>?\-=\[\]\\;',/.]+)";
-
     struct Actions {
         std::function<void(const std::string& name, const std::string& password)> submit;
         Callback back;

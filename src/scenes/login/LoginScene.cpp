@@ -1,5 +1,6 @@
 #include "scenes/login/LoginScene.h"
 
+#include "core/session/AccountRules.h"
 #include "core/session/Features.h"
 #include "core/session/Global.h"
 #include "core/settings/AppSettings.h"
@@ -29,7 +30,6 @@ namespace tolvy {
 namespace {
 
 constexpr float kLoginSeconds = 12;
-constexpr int kShortestPassword = 6;
 
 enum class Refusal { Unspecified, Locked, Maintenance, NameTaken, TooManyAccounts, Refused };
 
@@ -135,13 +135,13 @@ void LoginScene::registerUser(const std::string& name, const std::string& passwo
 {
     TVal check;
     check.require(name, R::text(Text::UserNameRequired));
-    check.maxLength(name, LoginPanel::kLongestName, R::text(Text::UserNameTooLong));
-    check.match(name, LoginPanel::USERNAME_VALIDATION, R::text(Text::UserNameCharacters));
-    check.match(name, LoginPanel::USERNAME_FORBIDDEN, R::text(Text::UserNameReserved));
+    check.maxLength(name, kLongestName, R::text(Text::UserNameTooLong));
+    check.match(name, USERNAME_VALIDATION, R::text(Text::UserNameCharacters));
+    check.match(name, USERNAME_FORBIDDEN, R::text(Text::UserNameReserved));
     check.require(password, R::text(Text::PasswordRequired));
     check.minLength(password, kShortestPassword, R::text(Text::PasswordTooShort));
-    check.maxLength(password, LoginPanel::kLongestPassword, R::text(Text::PasswordTooLong));
-    check.match(password, LoginPanel::PASSWORD_VALIDATION, R::text(Text::PasswordCharacters));
+    check.maxLength(password, kLongestPassword, R::text(Text::PasswordTooLong));
+    check.match(password, PASSWORD_VALIDATION, R::text(Text::PasswordCharacters));
     if (!passes(check))
         return;
     lockScreen();

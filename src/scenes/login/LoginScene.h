@@ -31,8 +31,6 @@ protected:
 
 private:
     enum class Panel { MainButtons, Login, Register };
-    /// Stored in the settings.
-    enum class LoginKind { Device = 0, Facebook = 1, Account = 2 };
 
     Node* initMainButtons();
     Node* initLoginPanel();
