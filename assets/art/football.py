@@ -34,7 +34,7 @@ add("football_date_icon", icon_picture("calendar", 46, share=0.8))
 add("football_team_placeholder", centred(84, 84, football(36)))
 add("football_negative_odds_button", button(200, 82, LACQUER, depth=4, radius=20))
 add("football_odds_button", button(200, 82, SKY, depth=4, radius=20))
-add("football_score_button", button(230, 104, AMBER, "Đoán tỷ số", 38, 10))
+add("football_score_button", button(230, 104, AMBER, "Đoán tỷ số", 35, 10))
 add("football_claimed_mark", svg(230, 70, icon("check", 28, 35, 42, JADE), text("Đã nhận", 58, 35, 40, JADE.light, 700, "start")))
 add("football_claim_button", button(220, 104, JADE, "Nhận", 46, 10))
 

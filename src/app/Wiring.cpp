@@ -8,6 +8,7 @@
 #include "dialogs/Dialogs.h"
 #include "host/social/FacebookService.h"
 #include "ids/Text.h"
+#include "minigames/football/FootballBetScene.h"
 #include "minigames/football/FootballBetUtil.h"
 #include "network/commands/VipUpgrade.h"
 #include "social/chat/ChatManager.h"
@@ -54,6 +55,7 @@ void startServices()
     Debugger::getIntance();
     Log::setSink([](const std::string& line) { Debugger::getIntance()->log(line); });
     FootballBetUtil::init();
+    FootballBetScene::hearLateReplies();
 }
 
 void wireScenes()

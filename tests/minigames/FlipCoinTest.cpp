@@ -23,8 +23,10 @@ protected:
     }
     void call(const char* side, FlipCoinGameState outcome)
     {
+        const size_t before = server.received(Op::FlipCoin).size();
         app.tap(side);
-        ASSERT_EQ(state(), Idle);
+        waitForRequest(Op::FlipCoin, before + 1);
+        settle();
         waitFor(outcome);
     }
     std::string digits(const char* name) { return static_cast<BitmapLabel*>(app.find(name))->getString(); }

@@ -134,8 +134,10 @@ TEST_F(Football, ABetAcceptedAfterItsDialogOrItsSceneHasGoneStillCostsItsStake)
 TEST_F(Football, SettledBetsShowTheirOutcomeAndAWinIsClaimedOnce)
 {
     const int me = signIn();
-    book.bets = {{me, 4, Bookmaker::Over, 100'000},     {me, 3, Bookmaker::Team2, 300'000},
-                 {me, 1, Bookmaker::Team1, 200'000},    {me, 2, Bookmaker::ExactScore, 100'000, {2, 1}},
+    book.bets = {{me, 4, Bookmaker::Over, 100'000},
+                 {me, 3, Bookmaker::Team2, 300'000},
+                 {me, 1, Bookmaker::Team1, 200'000},
+                 {me, 2, Bookmaker::ExactScore, 100'000, {2, 1}},
                  {me, 1, Bookmaker::Over, 1'000'000}};
     book.finish(1, 1, 0);
     book.finish(2, 2, 1);
@@ -152,7 +154,7 @@ TEST_F(Football, SettledBetsShowTheirOutcomeAndAWinIsClaimedOnce)
     app.tap("claim4");
     app.waitForDialog();
     app.screenshot("football-claimed");
-    answerNotice("600.000");
+    answerNotice("nhận 600.000");
     app.waitForNoDialog();
     expectGold(kGold + 600'000);
     EXPECT_TRUE(app.isVisible("claimed4"));

@@ -22,7 +22,7 @@ std::string rankText(int rank)
     return Formats::format(Text::Rank, rank > limit ? Formats::format(Text::RankBeyond, limit) : Formats::number(rank));
 }
 
-/// The gold is taken over even when the scene has gone by the time of the reply.
+/// Asking is what makes the server pay a waiting prize, so the reply has the player's new gold.
 void askForStanding(int8_t version, const Reply<FlipCoinPlayerInfo>& received)
 {
     FlipcoinGetPlayerInfoCommand::send(version, [received](FlipCoinPlayerInfo* reply) {

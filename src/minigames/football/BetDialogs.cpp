@@ -28,7 +28,11 @@ constexpr float kWideGap = 40;
 
 constexpr Size kDash{46, 8};
 constexpr float kDashTop = 52;
-constexpr float kCloseButtonRoom = 135;
+constexpr float kCloseButtonRoom = 150;
+/// The favourite's red would be hard to read on the header itself.
+constexpr Size kHeadPlate{1130, 96};
+constexpr float kHeadPlateTop = 9;
+constexpr Margins kHeadPlateCaps{24, 24, 24, 24};
 
 constexpr float kWinningsShift = 20;
 constexpr float kIconShare = 0.7f;
@@ -96,7 +100,7 @@ void addTerm(Node* first, float x, Text caption, const std::string& value, Color
     Node* divider = putAfter(first, TSprite::sprite(Picture::Divider), 0);
     TUI::anchorPosX(divider, Center, x);
     Node* label = putAfter(divider, line(caption, kFontSize), kGap);
-    putAfter(label, Labels::text(value, kFontSize, FontStyle::Bold), kGap)->setColor(color);
+    putAfter(label, Labels::text(value, kFontSize, FontStyle::Bold), kWideGap)->setColor(color);
 }
 
 Label* note(const std::string& text)
@@ -121,6 +125,9 @@ Words objectionTo(const std::string& amountText)
 
 void DialogBet::addMatchHead(Node* frame)
 {
+    NineSlice* plate = TSprite::scaleSprite(kHeadPlateCaps, Picture::FootballAmountField);
+    TUI::size(plate, kHeadPlate);
+    put(frame, plate, TopCenter, {0, kHeadPlateTop});
     Node* dash = put(frame, TUI::rect(Color::White, kDash), TopCenter, {0, kDashTop});
     const float room = (TUI::width(frame) - kDash.width) / 2 - kWideGap - kCloseButtonRoom;
     TUI::onLeft(put(frame, FootballTeamLogo::of(keo_->match, true, room)), dash, {-kWideGap, 0});
@@ -146,7 +153,8 @@ Node* DialogBet::addWinningsField(Node* panel, float top, float gap)
 void DialogBet::showWinnings(const std::string& amountText)
 {
     const float left = TUI::left(winningsLabel_);
-    winningsLabel_->setText(Formats::number(FootballBetUtil::getWinnings(keo_, FootballBetUtil::parseStake(amountText))));
+    winningsLabel_->setText(
+        Formats::number(FootballBetUtil::getWinnings(keo_, FootballBetUtil::parseStake(amountText))));
     TUI::alignMiddleLeft(winningsLabel_, {left, 0});
 }
 

@@ -7,6 +7,7 @@
 #include "ids/Key.h"
 #include "minigames/football/BetRow.h"
 #include "network/commands/MiniGameCommands.h"
+#include "network/connection/ServerAPI.h"
 #include "ui/chrome/SubScene.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/widgets/Buttons.h"
@@ -33,7 +34,19 @@ constexpr Vec2 kBadgeLabelOffset{-2, 0};
 /// A selected tab's button rises to 1.
 constexpr int kCaptionZOrder = 2;
 
+void addGold(int64_t amount)
+{
+    Global::getInstance()->getPlayerInfo()->increaseGold(amount, true);
+}
+
 } // namespace
+
+void FootballBetScene::hearLateReplies()
+{
+    ServerAPI::global(Event::FootballPlaceCuoc, [](BufferReader* in) { addGold(-PlaceCuocData::read(in)->amount); });
+    ServerAPI::global(Event::FootballClaimWinCuoc,
+                      [](BufferReader* in) { addGold(ClaimWinCuocData::read(in)->golds); });
+}
 
 std::string FootballBetScene::getRankText(int rank)
 {
@@ -73,7 +86,8 @@ void FootballBetScene::initContent(Node*)
 void FootballBetScene::initHeader()
 {
     Node* content = getContent();
-    header_ = put(content, SceneHeader::create(Text::FootballTitle, TUI::width(content), false, kHeaderPicture), TopLeft);
+    header_ =
+        put(content, SceneHeader::create(Text::FootballTitle, TUI::width(content), false, kHeaderPicture), TopLeft);
 
     ButtonBase* help = Buttons::simple(Picture::FootballHelpButton, [this] {
         SceneState* page = SceneState::create(SceneId::WebView);
@@ -92,8 +106,9 @@ void FootballBetScene::initFooter()
     NineSlice* footer = TSprite::scaleSprite(Picture::Footer);
     TUI::size(footer, TUI::width(getContent()), StandingBar::kHeight);
     put(getContent(), footer, BottomLeft);
-    standing_ = put(footer, make<StandingBar>(TUI::width(footer), std::vector{Text::TotalStakeLabel, Text::NetWinningsLabel},
-                                              Text::RankPending, [this] { switchScene(SceneId::Shop); }));
+    standing_ =
+        put(footer, make<StandingBar>(TUI::width(footer), std::vector{Text::TotalStakeLabel, Text::NetWinningsLabel},
+                                      Text::RankPending, [this] { switchScene(SceneId::Shop); }));
 }
 
 void FootballBetScene::initMain()
@@ -142,15 +157,20 @@ void FootballBetScene::createTab(Tab tab, Node* strip, const std::string& name, 
 void FootballBetScene::createMatchTab(Node* strip)
 {
     using enum Text;
-    createTab(Matches, strip, "matchesTab", MatchesTab,
-              {{TimeColumn, 301}, {MatchColumn, 488}, {HandicapColumn, 420}, {OverUnderColumn, 420}, {BetExactScore, 275}});
+    createTab(
+        Matches, strip, "matchesTab", MatchesTab,
+        {{TimeColumn, 301}, {MatchColumn, 488}, {HandicapColumn, 420}, {OverUnderColumn, 420}, {BetExactScore, 275}});
 }
 
 void FootballBetScene::createOwnerCuocTab(Node* strip)
 {
     using enum Text;
     createTab(OwnBets, strip, "ownBetsTab", OwnBetsTab,
-              {{TimeColumn, 301}, {MatchColumn, 411}, {PickColumn, 436}, {BetAmountColumn, 266}, {OutcomeColumn, 276},
+              {{TimeColumn, 301},
+               {MatchColumn, 411},
+               {PickColumn, 436},
+               {BetAmountColumn, 266},
+               {OutcomeColumn, 276},
                {FinalScoreColumn, 200}});
 }
 
@@ -163,8 +183,9 @@ void FootballBetScene::createSysCuocTab(Node* strip)
 void FootballBetScene::createWinCuocTab(Node* strip)
 {
     using enum Text;
-    createTab(Winnings, strip, "winningsTab", WinningsTab,
-              {{TimeColumn, 301}, {MatchColumn, 786}, {AmountWonColumn, 276}, {WinNoteColumn, 281}, {ClaimColumn, 260}});
+    createTab(
+        Winnings, strip, "winningsTab", WinningsTab,
+        {{TimeColumn, 301}, {MatchColumn, 786}, {AmountWonColumn, 276}, {WinNoteColumn, 281}, {ClaimColumn, 260}});
 
     badge_ = named("unclaimed", TSprite::sprite(Picture::FootballUnclaimedBadge));
     put(getContent(), badge_.get(), TopRight, {-kBadgeInset, TUI::height(header_) - TUI::height(badge_) / 2});
@@ -205,7 +226,8 @@ void FootballBetScene::showUnclaimed(int count)
 }
 
 template <class Entry>
-void FootballBetScene::showList(Tab tab, const RecordList<Entry>& entries, Node* (FootballBetScene::*createItem)(Entry*))
+void FootballBetScene::showList(Tab tab, const RecordList<Entry>& entries,
+                                Node* (FootballBetScene::*createItem)(Entry*))
 {
     // The player may have moved on to another tab, which then waits for a reply of its own.
     if (tabs_->getSelectedTab() == tab) {
@@ -255,25 +277,22 @@ void FootballBetScene::openBet(KeoKind kind, FootballMatchData* match)
 void FootballBetScene::claim(int32_t cuocId, Callback markRow)
 {
     Loadings::lockNode(listArea_);
-    const Reply<ClaimWinCuocData> show = guarded(this, [this, markRow = std::move(markRow)](ClaimWinCuocData* paid) {
-        markRow();
-        whenClaimed(paid);
-    });
-    FootballClaimWinCuocCommand::send(
-        cuocId,
-        [show](ClaimWinCuocData* paid) {
-            Global::getInstance()->getPlayerInfo()->increaseGold(paid->golds, true);
-            show(paid);
-        },
-        guarded(this, [this](ClaimWinCuocFailureData* refusal) {
-            Loadings::unlockNode(listArea_);
-            Toasts::top(GeneralErrorMessages::get(refusal));
-        }));
+    FootballClaimWinCuocCommand::send(cuocId,
+                                      guarded(this,
+                                              [this, markRow = std::move(markRow)](ClaimWinCuocData* paid) {
+                                                  markRow();
+                                                  whenClaimed(paid);
+                                              }),
+                                      guarded(this, [this](ClaimWinCuocFailureData* refusal) {
+                                          Loadings::unlockNode(listArea_);
+                                          Toasts::top(GeneralErrorMessages::get(refusal));
+                                      }));
 }
 
 void FootballBetScene::whenClaimed(const ClaimWinCuocData* paid)
 {
     Loadings::unlockNode(listArea_);
+    addGold(paid->golds);
     updateBetInfo(0, 0, paid->rank);
     showUnclaimed(unclaimed_ - 1);
     const std::string amount = Formats::number(paid->golds);

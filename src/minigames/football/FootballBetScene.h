@@ -14,6 +14,8 @@ class FootballBetScene : public TScene, public GlobalEvents {
 public:
     FootballBetScene() : TScene(SceneId::FootballBet) {}
 
+    /// Leaving a scene drops its requests. This keeps the gold right when a bet or a claim is accepted after that.
+    static void hearLateReplies();
     static std::string getRankText(int rank);
     /// A width of 0 or less is what its pictures need.
     static ButtonBase* createFooterButton(const Words& text, const PictureName& icon, float width);
