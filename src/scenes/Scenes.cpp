@@ -3,10 +3,14 @@
 #include "core/util/Log.h"
 #include "devtools/AnimationScene.h"
 #include "devtools/DebugScene.h"
+#include "game/table/TableScene.h"
 #include "ids/Text.h"
 #include "minigames/flipcoin/FlipCoinScene.h"
 #include "minigames/football/FootballBetScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/lobby/GameLobbyScene.h"
+#include "scenes/lobby/MainLobbyScene.h"
+#include "scenes/login/LoginScene.h"
 #include "scenes/profile/PersonalProfileScene.h"
 #include "scenes/profile/PromoteAppScene.h"
 #include "scenes/shop/ShopScene.h"
@@ -16,9 +20,6 @@
 #include "social/friends/ChatScene.h"
 #include "social/friends/FriendsScene.h"
 #include "social/friends/NearbyScene.h"
-#include "scenes/lobby/GameLobbyScene.h"
-#include "scenes/lobby/MainLobbyScene.h"
-#include "scenes/login/LoginScene.h"
 
 namespace tolvy {
 namespace {
@@ -44,7 +45,7 @@ const Entry kScenes[] = {
     {SceneId::MainLobby, Text::MainLobbySceneName, build<MainLobbyScene>},
     {SceneId::GameLobby, Text::GameLobbySceneName, build<GameLobbyScene>},
 
-    {SceneId::Table, Text::TableSceneName},
+    {SceneId::Table, Text::TableSceneName, build<TableScene>},
 
     {SceneId::Shop, Text::ShopSceneName, build<ShopScene>},
     {SceneId::Vip, Text::VipSceneName, build<VIPScene>},

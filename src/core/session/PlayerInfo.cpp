@@ -2,6 +2,7 @@
 
 #include "core/session/GlobalEvents.h"
 #include "core/text/R.h"
+#include "core/util/Saturating.h"
 #include "ids/Token.h"
 #include "network/data/account/LoginData.h"
 
@@ -9,16 +10,6 @@
 
 namespace tolvy {
 namespace {
-
-/// Amounts come from the server; an absurd one stops at the limit instead of turning a fortune into a debt.
-template <class T>
-T sum(T amount, T delta)
-{
-    T total;
-    if (!__builtin_add_overflow(amount, delta, &total))
-        return total;
-    return delta > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-}
 
 template <class Field, class Value>
 void change(LoginData* data, Field LoginData::*field, Value value, bool notify, void (*raise)(Value))
@@ -109,17 +100,17 @@ void PlayerInfo::setVipLevel(int level, bool notify)
 
 void PlayerInfo::increaseGold(int64_t delta, bool notify)
 {
-    setGold(sum(getGold(), delta), notify);
+    setGold(saturatingAdd(getGold(), delta), notify);
 }
 
 void PlayerInfo::increaseCoin(int delta, bool notify)
 {
-    setCoin(sum(getCoin(), delta), notify);
+    setCoin(saturatingAdd(getCoin(), delta), notify);
 }
 
 void PlayerInfo::increaseChargedCoin(int delta, bool notify)
 {
-    setChargedCoin(sum(getChargedCoin(), delta), notify);
+    setChargedCoin(saturatingAdd(getChargedCoin(), delta), notify);
 }
 
 void PlayerInfo::changeName(const std::string& name, bool notify)

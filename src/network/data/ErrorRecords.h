@@ -22,6 +22,8 @@ struct CreateTableFailedData : Record<CreateTableFailedData, GeneralErrorData> {
 };
 
 struct JoinTableFailedData : Record<JoinTableFailedData, GeneralErrorData> {
+    static constexpr int8_t kCannotCoverBet = 6;
+
     using Record::Record;
 };
 

@@ -25,14 +25,10 @@
 namespace tolvy {
 namespace {
 
-// A player needs this many times the bet to sit down.
-constexpr int kBetsToCover = 3;
-
 // Codes of the server's refusals, which the client also gives by itself.
 constexpr int8_t kCannotCoverNewTable = 0;
 constexpr int8_t kTooPoorForChannel = 1;
 constexpr int8_t kTooRichForChannel = 5;
-constexpr int8_t kCannotCoverBet = 6;
 
 int64_t playerGold()
 {
@@ -41,7 +37,7 @@ int64_t playerGold()
 
 bool canCover(int64_t bet)
 {
-    return playerGold() / kBetsToCover >= bet;
+    return RoomTableData::canCover(bet, playerGold());
 }
 
 template <class Refusal>
@@ -177,7 +173,7 @@ void GameLobbyScene::joinTableCallback(RoomTableData* table)
     if (canCover(table->bet))
         askPasswordAndJoin(table);
     else
-        explain(JoinTableFailedData::create(kCannotCoverBet, ""));
+        explain(JoinTableFailedData::create(JoinTableFailedData::kCannotCoverBet, ""));
 }
 
 void GameLobbyScene::askPasswordAndJoin(RoomTableData* table)

@@ -9,6 +9,8 @@ namespace tolvy {
 struct RoomTableData : Record<RoomTableData> {
     void describe(Fields& wire) override;
 
+    /// A player needs three times the bet to sit down.
+    static bool canCover(int64_t bet, int64_t gold) { return gold / 3 >= bet; }
     /// Unpacks `players`, `maxSize`, `hasPassword`, `status` and `mode` from their two bytes, and sets `isEmpty`.
     void SetTableInfo(int16_t packed);
 

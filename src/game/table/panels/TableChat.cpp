@@ -1,0 +1,246 @@
+#include "game/table/panels/TableChat.h"
+
+#include "core/content/EmoticonMap.h"
+#include "game/table/GameTable.h"
+#include "game/table/Steps.h"
+#include "ids/Text.h"
+#include "network/entities/ServerEntities.h"
+#include "network/entities/TextEntities.h"
+#include "ui/layout/Scaler.h"
+#include "ui/scene/SceneManager.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/Inputs.h"
+#include "ui/widgets/Toasts.h"
+
+namespace tolvy {
+namespace {
+
+constexpr float kSlideSeconds = 0.25f;
+constexpr float kInset = 15;
+constexpr float kInputGap = 40;
+constexpr Margins kInputPadding{25, 0, 25, 0};
+constexpr Size kSendSize{175, 80};
+constexpr float kChoicesShare = 0.6f;
+constexpr Margins kPanelCaps{50, 50, 50, 50};
+constexpr float kPanelBorder = 5;
+constexpr Margins kHistoryPadding{20, 20, 20, 20};
+
+constexpr int kEmoticonRows = 2;
+constexpr float kEmoticonRoom = 1.5f;
+constexpr int kPhraseRows = 4;
+constexpr Size kPhraseGap{5, 5};
+constexpr Margins kPhraseCaps{20, 20, 20, 20};
+constexpr float kPhraseFontSize = 45;
+
+constexpr int kFirstEmoticonTag = 9000;
+/// Keeps what is said above the cards that are played meanwhile.
+constexpr int kAboveCards = 500;
+constexpr float kBalloonSeconds = 3;
+constexpr float kBalloonGap = 20;
+
+int emoticonTag(SeatPlace place)
+{
+    return kFirstEmoticonTag + static_cast<int>(place);
+}
+
+Node* silentButton(Node* node, Callback click)
+{
+    Buttons::simple(node, std::move(click))->setSound(Sound::None);
+    return node;
+}
+
+Node* inRows(int rows, const std::vector<Node*>& cells, Size gap = {})
+{
+    const int columns = std::max(1, (static_cast<int>(cells.size()) + rows - 1) / rows);
+    Grid* grid = Grid::create(nullptr, GridFormat::create()->setColumnCount(columns)->setCellSpacing(gap));
+    grid->addCells(cells);
+    grid->updateLayout();
+    return grid->getNode();
+}
+
+} // namespace
+
+TableChat::TableChat(GameTable* table) : table_(table)
+{
+    Node* background = addTo(this, TSprite::sprite(Picture::TableChatGround));
+    setContentSize({TUI::width(table), TUI::height(background)});
+    TUI::scaleFit(background, false, true);
+    TUI::onClick(this);
+    TUI::onTouchOutside(this, [this] {
+        if (shown_)
+            hide();
+    });
+
+    Node* inputRow = addTo(this, createInputRow());
+    TUI::alignTopCenter(inputRow, {0, kInset + kPanelBorder});
+    const float top = TUI::bottomMost(inputRow) + kInset;
+    const float divide = TUI::width(this) * kChoicesShare;
+    createChoices({kInset, top, TUI::width(this) - divide + kPanelBorder, kInset});
+    createHistory({divide + kPanelBorder, top, kInset, kInset});
+
+    setPositionY(-TUI::height(this));
+    setVisible(false);
+}
+
+Node* TableChat::createInputRow()
+{
+    Node* field = TSprite::scaleSprite(Picture::TableChatField);
+    TUI::width(field, Scaler::width(TUI::width(field)));
+    input_ = named("chatBox", Textboxes::create(field, kInputPadding, Text::ChatPlaceholder));
+    input_->getEditBox()->setMaxLength(ChatManager::kLongestMessage);
+    const auto send = [this] {
+        sendChat(input_->val());
+        input_->val("");
+    };
+
+    Grid* row = Grid::create();
+    row->add(
+        {named("emoticons", Buttons::simple(Picture::TableChatEmoticonsButton, [this] { showEmoticons(); }))->getNode(),
+         named("phrases", Buttons::simple(Picture::TableChatPhrasesButton, [this] { showMessages(); }))->getNode(),
+         input_->getNode(),
+         named("send", Buttons::yellow(Text::Send, send, kSendSize.width, kSendSize.height))->getNode()},
+        row->getCellFormat()->setSpacing(kInputGap));
+    row->updateLayout();
+    return row->getNode();
+}
+
+void TableChat::createChoices(Margins place)
+{
+    Node* panel = addTo(this, TSprite::scaleSprite(kPanelCaps, Picture::TableChatChoicesPanel));
+    TUI::fit(panel, place);
+    choices_ = addTo(panel, ScrollView::create());
+    choices_->setDirection(ScrollDirection::Horizontal);
+    choices_->setBounce(true);
+    TUI::fit(choices_, {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder});
+}
+
+void TableChat::createHistory(Margins place)
+{
+    Node* panel = addTo(this, TSprite::scaleSprite(kPanelCaps, Picture::TableChatHistoryPanel));
+    TUI::fit(panel, place);
+    history_ = addTo(panel, named("chatHistory", ChatView::create()));
+    history_->getGrid()->getFormat()->setGridPadding(kHistoryPadding);
+    TUI::fit(history_, {0, kPanelBorder, kPanelBorder, kPanelBorder});
+}
+
+Node* TableChat::createEmoticons()
+{
+    std::vector<Node*> cells;
+    const float rowHeight = TUI::height(choices_) / kEmoticonRows;
+    for (const EmoticonData* emoticon : EmoticonMap::getInstance()->getDistinctEmoticons()) {
+        Node* cell = named(emoticon->code, Node::create());
+        Node* face = addTo(cell, createAnimation(Animation::Emoticon, emoticon->clip));
+        cell->setContentSize(
+            {TUI::width(face) * kEmoticonRoom, std::min(rowHeight, TUI::height(face) * kEmoticonRoom)});
+        TUI::center(face);
+        cells.push_back(silentButton(cell, [this, code = emoticon->code] {
+            input_->val().empty() ? sendChat(code) : input_->val(input_->val() + code);
+        }));
+    }
+    return inRows(kEmoticonRows, cells);
+}
+
+Node* TableChat::createMessages()
+{
+    std::vector<Node*> cells;
+    for (const std::string& phrase : ServerEntities::getInstance()->chatPhrases()->texts)
+        cells.push_back(createMessage(phrase));
+    return inRows(kPhraseRows, cells, kPhraseGap);
+}
+
+Node* TableChat::createMessage(const std::string& text)
+{
+    Node* plate = TSprite::scaleSprite(kPhraseCaps, Picture::TableChatPhrase);
+    Node* words = addTo(plate, RichText::create(text, Color::White, kPhraseFontSize)->getNode());
+    const float rowHeight = TUI::height(choices_) / kPhraseRows - kPhraseGap.height;
+    plate->setContentSize(
+        {std::max(TUI::width(plate), TUI::width(words) + kPhraseCaps.left + kPhraseCaps.right), rowHeight});
+    TUI::center(words, {0, 2});
+    return silentButton(plate, [this, text] { sendChat(text); });
+}
+
+void TableChat::showEmoticons()
+{
+    showChoices(emoticons_ = emoticons_ ? emoticons_.get() : addTo(choices_, createEmoticons()));
+}
+
+void TableChat::showMessages()
+{
+    showChoices(phrases_ = phrases_ ? phrases_.get() : addTo(choices_, createMessages()));
+}
+
+void TableChat::showChoices(Node* choices)
+{
+    TUI::hide(emoticons_);
+    TUI::hide(phrases_);
+    choices->setVisible(true);
+    choices_->setInnerSize({TUI::width(choices), TUI::height(choices_)});
+    TUI::alignMiddleLeft(choices);
+    choices_->setOffset({});
+}
+
+void TableChat::show()
+{
+    shown_ = true;
+    setVisible(true);
+    if (!emoticons_)
+        showEmoticons();
+    stopAllActions();
+    runAction(step::glide(kSlideSeconds, {}));
+}
+
+void TableChat::hide()
+{
+    shown_ = false;
+    stopAllActions();
+    runAction(act::sequence({step::glide(kSlideSeconds, {0, -TUI::height(this)}), act::hide()}));
+}
+
+void TableChat::sendChat(const std::string& text)
+{
+    table_->sendChat(text);
+    hide();
+}
+
+void TableChat::addChat(TableSeat* seat, const ChatData* chat)
+{
+    const EmoticonData* emoticon = EmoticonMap::getInstance()->get(chat->text);
+    emoticon ? addChatEmoticon(seat, emoticon) : addChatBalloon(seat, chat);
+}
+
+void TableChat::addChatEmoticon(TableSeat* seat, const EmoticonData* emoticon)
+{
+    Node* deck = table_->getDeck();
+    const int tag = emoticonTag(seat->getFormat()->place);
+    TUI::remove(deck->getChildByTag(tag));
+    DBNode* face = named(R::text(Key::SeatEmoticon), createAnimation(Animation::Emoticon, emoticon->clip));
+    deck->addChild(face, TableDeck::nextZorder() + kAboveCards, tag);
+    TUI::alignCenter(face, seat->getAvatar());
+    face->loop(emoticon->clip, AppSettings::getInstance()->getInt(Setting::EmoticonLoops),
+               [face] { face->runAction(act::removeSelf()); });
+}
+
+void TableChat::addChatBalloon(TableSeat* seat, const ChatData* chat)
+{
+    const SeatPlace place = seat->getFormat()->place;
+    const Align side = place == SeatPlace::Right ? Align::Right : place == SeatPlace::Top ? Align::Top : Align::Left;
+    ToastBase* toast = Toasts::gameChat(ChatView::getChatContent(chat, false, false), side, kBalloonSeconds,
+                                        Formats::format(Key::ChatBalloon, static_cast<int>(seat->position)));
+    Node* balloon = toast->getNode();
+    table_->getDeck()->addChild(balloon, TableDeck::nextZorder() + kAboveCards);
+    if (side == Align::Top)
+        TUI::onBottom(balloon, seat->getAvatar(), Align::Left, {0, kBalloonGap});
+    else
+        TUI::onTop(balloon, seat->getAvatar(), side, {0, -kBalloonGap});
+    Toasts::add(toast);
+}
+
+void TableChat::reset()
+{
+    history_->clear();
+    for (const SeatPlace place : {SeatPlace::Own, SeatPlace::Right, SeatPlace::Top, SeatPlace::Left})
+        TUI::remove(table_->getDeck()->getChildByTag(emoticonTag(place)));
+    SceneManager::getInstance()->getActiveScene()->getToastManager()->closeAll();
+}
+
+} // namespace tolvy

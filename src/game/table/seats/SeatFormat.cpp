@@ -1,0 +1,45 @@
+#include "game/table/seats/SeatFormat.h"
+
+#include "core/settings/AppSettings.h"
+#include "game/table/cards/CardPack.h"
+#include "ids/Setting.h"
+#include "ui/layout/Scaler.h"
+
+namespace tolvy {
+namespace {
+
+constexpr float kOwnCardWidth = 200;
+constexpr float kOwnCardStep = 86;
+constexpr float kOtherCardWidth = 125;
+constexpr Size kOtherCardStep{38, 38};
+constexpr Size kPileStep{0, -1.5f};
+constexpr float kEdgeDistance = 30;
+constexpr float kSideRise = 20;
+
+} // namespace
+
+SeatFormat::SeatFormat(SeatPlace place) : place(place)
+{
+    if (place == SeatPlace::Own) {
+        cards->cardSize = CardPack::getCardSize(kOwnCardWidth);
+        cards->spreadOffset = cards->stackedOffset = {Scaler::width(kOwnCardStep), 0};
+        return;
+    }
+    cards->cardSize = CardPack::getCardSize(kOtherCardWidth);
+    cards->spreadOffset = Scaler::size(kOtherCardStep);
+    cards->stackedOffset = kPileStep;
+    cards->perLine = AppSettings::getInstance()->getInt(Setting::SeatCardsPerLine);
+    if (place == SeatPlace::Top) {
+        anchor = Align::TopCenter;
+        offset = {0, kEdgeDistance};
+        cards->alignment = Align::Left;
+        cards->anchor = Align::TopLeft;
+    } else {
+        anchor = cards->anchor = isMirrored() ? Align::MiddleRight : Align::MiddleLeft;
+        offset = {isMirrored() ? -kEdgeDistance : kEdgeDistance, -kSideRise};
+        cards->direction = CardLines::Columns;
+        cards->reverse = isMirrored();
+    }
+}
+
+} // namespace tolvy

@@ -1,0 +1,184 @@
+#include "game/table/seats/TableSeatStates.h"
+
+#include "core/util/Log.h"
+#include "game/table/GameTable.h"
+#include "game/table/Steps.h"
+#include "ids/Clip.h"
+#include "ui/layout/TSprite.h"
+#include "ui/widgets/Labels.h"
+
+namespace tolvy {
+namespace {
+
+constexpr Size kInstantWinSize{270, 95};
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kOutcomeSlide = 100;
+constexpr float kBannerSlide = 400;
+constexpr float kBannerDelay = 0.2f;
+constexpr float kMoneyRise = 50;
+constexpr float kMoneySeconds = 2;
+
+/// Takes the node to the right now; the step brings it bouncing back.
+ScriptAction* bounceIn(Node* node, float distance, float delay, Key name)
+{
+    const Vec2 home = node->getPosition();
+    node->setPosition(home + Vec2(distance, 0));
+    Action* back = act::moveTo(kSlideSeconds, home)->eased(ease::bounceOut);
+    return NodeAction::create(node, act::sequence({act::show(), act::delay(delay), back}), R::text(name));
+}
+
+} // namespace
+
+OtherStates::OtherStates(TableSeat* seat) : TableSeatStates(seat)
+{
+    observe_ = createPanel("observing", {TSprite::sprite(Picture::ObservingMark)});
+    pass_ = createPanel("passed", {createAnimation(Animation::Pass)});
+    win_ = createOutcome("won", Labels::gold(""), Picture::WinMark);
+    lose_ = createOutcome("lost", Labels::silver(""), Picture::LoseMark);
+
+    gain_ = Labels::gold("");
+    loss_ = Labels::silver("");
+    moneyChange_ = createPanel("moneyChange", {gain_, loss_});
+
+    instantWinTitle_ = createAnimation(Animation::HandName, R::text(Clip::InstantWin), false);
+    instantWinTitle_->onCompleted([title = instantWinTitle_.get()] { title->play(R::text(Clip::InstantWinIdle)); });
+    Node* box = Node::create();
+    box->setContentSize(kInstantWinSize);
+    TUI::center(addTo(box, instantWinTitle_.get()));
+    instantWin_ = createPanel("instantWin", {box});
+}
+
+Grid* OtherStates::createPanel(const std::string& name, const std::vector<Node*>& rows) const
+{
+    Grid* panel = named(name, Grid::create());
+    panel->addCells(rows);
+    addHidden(seat_->getTable()->getDeck(), panel->getNode());
+    return panel;
+}
+
+OtherStates::Outcome OtherStates::createOutcome(const std::string& name, BitmapLabel* amount, Picture mark) const
+{
+    Node* word = TSprite::sprite(mark);
+    return {amount, word, createPanel(name, {amount, word})};
+}
+
+void OtherStates::show(Grid* panel, Vec2 offset) const
+{
+    panel->getNode()->setVisible(true);
+    panel->updateLayout();
+    TUI::alignCenter(panel->getNode(), seat_->getAvatar(), offset);
+    TableDeck::raise(panel->getNode());
+    panel->ensureVisible({});
+}
+
+void OtherStates::showAlone(Grid* panel)
+{
+    hideAll();
+    show(panel);
+    seat_->fade();
+}
+
+void OtherStates::hideAll()
+{
+    for (Grid* panel : marks())
+        panel->getNode()->setVisible(false);
+    seat_->unfade();
+}
+
+void OtherStates::hideMoneyChange()
+{
+    moneyChange_->getNode()->setVisible(false);
+}
+
+void OtherStates::raise()
+{
+    for (Grid* panel : marks()) {
+        if (panel->getNode()->isVisible())
+            TableDeck::raise(panel->getNode());
+    }
+}
+
+void OtherStates::showToiTrang()
+{
+    show(instantWin_);
+    instantWinTitle_->play();
+}
+
+ScriptAction* OtherStates::showWin(int64_t amount)
+{
+    return showOutcome(win_, amount, Key::WinAmountStep, Key::WinMarkStep);
+}
+
+ScriptAction* OtherStates::showLose(int64_t amount)
+{
+    return showOutcome(lose_, amount, Key::LoseAmountStep, Key::LoseMarkStep);
+}
+
+ScriptAction* OtherStates::showOutcome(const Outcome& outcome, int64_t amount, Key amountStep, Key markStep)
+{
+    // The grid leaves no room for what is hidden.
+    const auto setShown = [&outcome](bool shown) {
+        outcome.amount->setVisible(shown);
+        outcome.mark->setVisible(shown);
+    };
+    outcome.amount->setString(Formats::number(amount, true));
+    setShown(true);
+    showAlone(outcome.panel);
+    setShown(false);
+    return step::inTurn(
+        {bounceIn(outcome.amount, kOutcomeSlide, 0, amountStep), bounceIn(outcome.mark, kOutcomeSlide, 0, markStep)});
+}
+
+ScriptAction* OtherStates::showMoneyChange(int64_t amount)
+{
+    debug("OtherStates::showMoneyChange %d", amount);
+    if (amount != 0) {
+        (amount > 0 ? gain_ : loss_)->setString(Formats::number(amount, true));
+        gain_->setVisible(amount > 0);
+        loss_->setVisible(amount < 0);
+    }
+    show(moneyChange_, {0, kMoneyRise});
+    Action* rise = act::moveBy(kSlideSeconds, {0, kMoneyRise})->eased(Effects::settle());
+    return NodeAction::create(moneyChange_->getNode(), act::sequence({rise, act::delay(kMoneySeconds), act::hide()}));
+}
+
+MyStates::MyStates(TableSeat* seat)
+    : OtherStates(seat),
+      winBanner_(createBanner("winBanner", Picture::WinBanner, Picture::WinBannerWords)),
+      loseBanner_(createBanner("loseBanner", Picture::LoseBanner, Picture::LoseBannerWords))
+{}
+
+Node* MyStates::createBanner(const std::string& name, Picture ground, Picture words) const
+{
+    Node* banner = addHidden(seat_->getTable()->getDeck(), named(name, TSprite::sprite(ground)));
+    TUI::center(addTo(banner, TSprite::sprite(words)));
+    return banner;
+}
+
+void MyStates::hideAll()
+{
+    OtherStates::hideAll();
+    winBanner_->setVisible(false);
+    loseBanner_->setVisible(false);
+}
+
+ScriptAction* MyStates::showWin(int64_t amount)
+{
+    return step::inTurn({OtherStates::showWin(amount), showBanner(winBanner_, Key::WinBannerStep)});
+}
+
+ScriptAction* MyStates::showLose(int64_t amount)
+{
+    return step::inTurn({OtherStates::showLose(amount), showBanner(loseBanner_, Key::LoseBannerStep)});
+}
+
+ScriptAction* MyStates::showBanner(Node* banner, Key name) const
+{
+    return step::later([this, banner, name] {
+        TUI::alignCenter(banner, seat_);
+        TableDeck::raise(banner);
+        return bounceIn(banner, kBannerSlide, kBannerDelay, name);
+    });
+}
+
+} // namespace tolvy

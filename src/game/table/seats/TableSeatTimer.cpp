@@ -1,0 +1,109 @@
+#include "game/table/seats/TableSeatTimer.h"
+
+#include "core/util/GameTime.h"
+#include "core/util/Log.h"
+#include "game/table/GameTable.h"
+#include "game/table/Steps.h"
+#include "host/Native.h"
+#include "ui/layout/TSprite.h"
+
+namespace tolvy {
+
+void TableSeatTimer::start(float duration, float startedAt)
+{
+    const bool isIdle = seat_->isMine() && seat_->getTable()->getData()->idle;
+    const auto turn = static_cast<float>(
+        AppSettings::getInstance()->getInt(isIdle ? Setting::IdleTurnSeconds : Setting::TurnSeconds));
+    const float now = GameTime::getTime();
+    const float begin = startedAt > 0 ? startedAt : now;
+    end_ = begin + (duration < 0 ? turn : duration);
+    // The ring starts full, however much of the turn the animations have taken.
+    base_ = turn - (now - begin);
+    running_ = true;
+    vibrated_ = false;
+    TUI::show(progress_);
+    whenUpdate(100);
+}
+
+void TableSeatTimer::stop()
+{
+    running_ = false;
+    TUI::hide(progress_);
+}
+
+void TableSeatTimer::update()
+{
+    if (!running_)
+        return;
+    const float left = end_ - GameTime::getTime();
+    if (left < 0)
+        return stop();
+    whenUpdate(left < base_ ? left * 100 / base_ : 100);
+
+    const bool isNearlyOver = seat_->isMine() && left < step::seconds(Setting::TurnWarningSeconds);
+    if (isNearlyOver && !vibrated_ && AppSettings::getInstance()->getBool(Setting::VibrationOn)) {
+        debug("TableSeatTimer::update");
+        vibrated_ = true;
+        Native::getInstance()->vibrate();
+    }
+}
+
+void TableSeatTimer::createRing(Picture picture)
+{
+    TUI::remove(progress_);
+    progress_ = addHidden(seat_->getAvatar(), named("turnRing", RadialProgress::create(TSprite::sprite(picture))));
+    progress_->setReversed(true);
+    TUI::scaleToWidth(progress_, TUI::width(seat_->getAvatar()));
+    TUI::center(progress_);
+}
+
+void TableSeatTimer::whenUpdate(float percent)
+{
+    if (progress_)
+        progress_->setPercentage(percent);
+}
+
+void AvatarTimer::initContent()
+{
+    if (seat_->isOccupied())
+        createRing(seat_->isMine() ? Picture::OwnTimerRing : Picture::OtherTimerRing);
+}
+
+void AvatarTimer::whenUpdate(float percent)
+{
+    TableSeatTimer::whenUpdate(percent);
+    // Red rises to its full over the first half of the turn, and green falls over the second.
+    const int heat = static_cast<int>((100 - percent) * 510 / 100);
+    if (progress_)
+        progress_->getSprite()->setColor(
+            {static_cast<uint8_t>(std::min(heat, 255)), static_cast<uint8_t>(std::min(510 - heat, 255)), 0});
+}
+
+void AvatarFrameTimer::initContent()
+{
+    createRing(Picture::TimerBorder);
+    spark_ = addTo(progress_, TSprite::sprite(Picture::TimerSpark));
+    whenUpdate(100);
+}
+
+void AvatarFrameTimer::whenUpdate(float percent)
+{
+    updateBorder(percent / 100);
+    updateSpark(percent / 100);
+}
+
+void AvatarFrameTimer::updateSpark(float left)
+{
+    if (!spark_)
+        return;
+    // Clockwise from the middle of the top edge, which lies half a side past the first corner.
+    const Size size = progress_->getContentSize();
+    const Vec2 corners[] = {{0, size.height}, {size.width, size.height}, {size.width, 0}, {0, 0}};
+    const float sides = std::clamp(1 - left, 0.f, 1.f) * 4 + 0.5f;
+    const int side = static_cast<int>(sides);
+    const Vec2 from = corners[side % 4];
+    spark_->setPosition(from + (corners[(side + 1) % 4] - from) * (sides - side));
+    spark_->setRotation(90.f * (side - 1));
+}
+
+} // namespace tolvy
