@@ -2,12 +2,14 @@
 
 #include "core/cache/FileCache.h"
 #include "core/content/AnimationMap.h"
+#include "core/session/Global.h"
 #include "core/settings/AppSettings.h"
 #include "core/storage/PathUtil.h"
 #include "core/util/Log.h"
 #include "devtools/Debugger.h"
 #include "ids/FileName.h"
 #include "ids/Text.h"
+#include "network/data/account/LoginData.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "support/Scenario.h"
 
@@ -144,8 +146,9 @@ TEST_F(DeveloperTools, NoSecretIsShownLoggedOrExportedAndClearingForgetsThemAll)
     settings->set(Setting::PushToken, "SECRET-push");
     settings->set(Setting::FacebookToken, "SECRET-access");
     openDebugScene();
-    const std::string password = settings->getString(Setting::LoginPassword);
+    const std::string password = Global::getInstance()->getPlayerInfo()->getData()->loginPassword;
     ASSERT_NE(password, "");
+    settings->set(Setting::LoginPassword, password);
     settings->updateServerSettings(
         R"({"iap_secret": "SECRET-iap", "login_password": "SECRET-password", "tax_percent": 7})");
     settings->updateWebSettings(R"({"billing_secret": "SECRET-billing", "more": {"push_token": "SECRET-nested"}})");
