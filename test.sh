@@ -4,7 +4,8 @@
 #   ./test.sh sanitize   all tests under ASan and UBSan
 #   ./test.sh threads    the tests that use threads, under TSan
 #   ./test.sh bench      the benchmarks
-# Further arguments go to ctest, or to the benchmark program.
+#   ./test.sh fuzz       the fuzzers, a minute each unless -max_total_time=SECONDS says otherwise
+# Further arguments go to ctest, the benchmark program or the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-release}
@@ -18,8 +19,16 @@ bench)
     tools/build.sh release tolvy tolvy-bench
     build/release/bin/tolvy-bench "${@:2}"
     ;;
+fuzz)
+    tools/build.sh fuzz
+    for input in records markup files; do
+        mkdir -p "build/fuzz/corpus/$input"
+        "build/fuzz/bin/fuzz-$input" -dict=tests/fuzz/words.dict -timeout=10 -max_total_time=60 -close_fd_mask=2 \
+            -artifact_prefix=build/fuzz/ "${@:2}" "build/fuzz/corpus/$input"
+    done
+    ;;
 *)
-    sed -n '2,7s/^# //p' "$(basename "$0")" >&2
+    sed -n '2,8s/^# //p' "$(basename "$0")" >&2
     exit 2
     ;;
 esac
