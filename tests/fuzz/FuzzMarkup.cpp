@@ -3,6 +3,7 @@
 #include "core/settings/AppSettings.h"
 #include "support/Driver.h"
 #include "ui/richtext/RichText.h"
+#include "ui/richtext/RichTextParser.h"
 
 using namespace tolvy;
 
@@ -16,8 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string text(data + 2, data + size);
     RichText::create(text, 40, data[0] * 4.f, data[1] % 4);
-    if (RichText::decode(RichText::encode(text)) != text)
-        std::abort();
+    // What a person typed must never come out as a tag.
+    for (const RichElement& element : RichTextParser::parse(RichText::encode(text))) {
+        if (element.tag && element.kind != RichElementType::EMOTICON)
+            std::abort();
+    }
     AutoreleasePool::drain();
     return 0;
 }

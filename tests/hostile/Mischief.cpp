@@ -197,12 +197,16 @@ void Mischief::expectAGame()
     beHonest();
     loopback::Account& player = server.player();
     player.gold = loopback::Account().gold;
-    if (player.table)
-        player.table->reopen({});
-    player.table = nullptr;
+    if (loopback::Table* left = player.table) {
+        left->isPaused = true;
+        left->remove(player);
+    }
     loopback::Table& table = server.openTable({.size = 2, .bots = 1});
     table.setDeal({"3b"}, 0);
-    server.onLogin = [&](loopback::Account& account) { table.sit(account); };
+    server.onLogin = [&](loopback::Account& account) {
+        if (!account.table)
+            table.sit(account);
+    };
     logInAgain();
     app.waitForScene(SceneId::Table);
     app.waitFor("discard", 60);

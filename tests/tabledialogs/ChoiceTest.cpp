@@ -26,6 +26,7 @@ protected:
 
     void offer(const std::vector<std::vector<int64_t>>& lists)
     {
+        waitForRequest(Op::Entities);
         Message entities = Message(Op::Entities).i8(1).i8(6).i8(++version).i8(std::ssize(lists));
         for (const auto& bets : lists) {
             entities.i8(std::ssize(bets));

@@ -25,10 +25,10 @@ constexpr float kThird = 1.f / 3;
 
 constexpr Margins kOptionCaps{130, 0, 30, 0};
 constexpr float kTickColumn = 70;
-constexpr Size kOptionSpacing{40, 0};
-constexpr Margins kAmountPadding{15, 0, 15, 0};
+constexpr float kOptionGap = 16;
+constexpr Margins kAmountPadding{5, 0, 15, 0};
 constexpr float kIconWidth = 44;
-constexpr float kIconGap = 20;
+constexpr float kIconGap = 10;
 constexpr float kBetFontSize = 50;
 constexpr float kHeldOpacity = 0.5f;
 constexpr Color kHeldColor{73, 73, 73};
@@ -79,23 +79,28 @@ void DialogChangeTableMoney::addOptions(Node* frame)
         ->fixed(GridFixed::Width);
     frame->addChild(list);
     TUI::fit(list);
+    const float width = list->getGrid()->getColumnWidths().front() - kOptionGap;
     for (const int64_t bet : bets_)
-        list->getGrid()->add(createBetOption(bet));
+        list->getGrid()->add(createBetOption(bet, width));
     list->updateLayout();
 }
 
-Node* DialogChangeTableMoney::createBetOption(int64_t bet)
+Node* DialogChangeTableMoney::createBetOption(int64_t bet, float width)
 {
     NineSlice* ground = named("bet" + std::to_string(bet), TSprite::scaleSprite(kOptionCaps, Picture::BetOption));
     Sprite* tick = TSprite::sprite(Picture::BetOptionTick);
     Sprite* icon = TSprite::sprite(Picture::GoldIcon);
     TUI::scaleToWidth(icon, kIconWidth);
     Label* amount = Labels::text(Formats::number(bet), kBetFontSize);
+    TUI::width(ground, width);
+    const float room = width - kTickColumn - kAmountPadding.left - kIconWidth - kIconGap - kAmountPadding.right;
+    if (TUI::width(amount) > room)
+        Labels::shrinkToFit(amount, room);
 
     Grid* face = Grid::create(ground, GridFormat::create()
-                                          ->setColumns({kTickColumn, 0}, {Align::Center, Align::Left})
+                                          ->setColumns({kTickColumn, 1}, {Align::Center, Align::Left})
                                           ->setRowHeight(TUI::height(ground))
-                                          ->setCellSpacing(kOptionSpacing));
+                                          ->fixed(GridFixed::Both));
     face->add(tick);
     face->add({icon, amount}, face->getCellFormat()->setSpacing(kIconGap)->setPadding(kAmountPadding));
     face->updateLayout();

@@ -15,7 +15,7 @@ protected:
 
 private:
     void addOptions(Node* frame);
-    Node* createBetOption(int64_t bet);
+    Node* createBetOption(int64_t bet, float width);
     void confirm();
 
     std::vector<int64_t> bets_;

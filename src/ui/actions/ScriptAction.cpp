@@ -33,6 +33,15 @@ void ScriptAction::abandon()
     const Done dropped = std::exchange(done_, nullptr);
 }
 
+void ScriptAction::strand()
+{
+    const Retained<ScriptAction> owner = owner_.lock();
+    abandon();
+    // The outermost step is left alone: it may be a queue that has gone on to other work.
+    if (owner && owner->owner_)
+        owner->strand();
+}
+
 void ScriptAction::complete()
 {
     const Done done = std::exchange(done_, nullptr);
@@ -60,10 +69,10 @@ void FutureAction::start()
 {
     const Done done = continuation([this] { complete(); });
     produced_ = factory_ ? factory_() : nullptr;
-    if (produced_ && isRunning())
-        produced_->run(done);
-    else
-        done();
+    if (!produced_ || !isRunning())
+        return done();
+    own(produced_);
+    produced_->run(done);
 }
 
 void FutureAction::cancel()
@@ -168,7 +177,7 @@ std::vector<Retained<NodeAction>> NodeActionManager::removeForNode(Node* node)
 void NodeActionManager::prune()
 {
     for (NodeAction* step : takeOut([](NodeAction* listed) { return !listed->node_; }))
-        step->abandon();
+        step->strand();
 }
 
 GroupAction::GroupAction(const std::vector<ScriptAction*>& steps, const std::string& name) : ScriptAction(name)
@@ -180,7 +189,7 @@ GroupAction::GroupAction(const std::vector<ScriptAction*>& steps, const std::str
 void GroupAction::add(ScriptAction* step)
 {
     if (step)
-        steps_.emplace_back(step);
+        own(steps_.emplace_back(step));
 }
 
 void GroupAction::clear()

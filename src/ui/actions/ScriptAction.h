@@ -31,9 +31,13 @@ protected:
     Done continuation(Done next);
     /// Ends the run without calling back.
     void abandon();
+    /// For a step that can never end. Neither can those that wait for it, which would hold each other for good.
+    void strand();
+    void own(ScriptAction* part) { part->owner_ = this; }
 
 private:
     std::string name_;
+    Weak<ScriptAction> owner_;
     Done done_;
     int generation_ = 0;
     bool running_ = false;
