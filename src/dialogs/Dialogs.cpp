@@ -13,6 +13,7 @@
 #include "dialogs/shop/VipDialogs.h"
 #include "dialogs/table/DialogChangeTableMoney.h"
 #include "dialogs/table/DialogFindTable.h"
+#include "dialogs/table/DialogGameResult.h"
 #include "dialogs/table/DialogInputPassword.h"
 #include "dialogs/table/DialogInvitation.h"
 #include "dialogs/table/DialogInvitePlayer.h"
@@ -73,6 +74,11 @@ TDialog* Dialogs::invitation(InvitationData* invitation, OnTable onJoin)
 TDialog* Dialogs::createTable(int8_t channel, std::function<void(CreateTableData*)> onCreate)
 {
     return open(new DialogCreateTable(channel, std::move(onCreate)));
+}
+
+TDialog* Dialogs::gameResult(TableData* table, FinishGameData* result)
+{
+    return open(new DialogGameResult(table, result));
 }
 
 // The account and other players
