@@ -7,10 +7,9 @@
 namespace tolvy::loopback {
 namespace {
 
-enum EntityType { kGoldPacks = 1, kCoinPacks, kVipLevels };
+enum EntityType { kGoldPacks = 1, kVipLevels = 3 };
 constexpr int kEntityVersion = 2;
 constexpr int kPaidInCoins = 1;
-constexpr int kFirstCoinIcon = 8;
 constexpr int kFirstVipPackId = 80;
 constexpr int kProviders = 3;
 constexpr size_t kRankingLength = 100;
@@ -38,7 +37,6 @@ struct Gift {
 constexpr GoldPack kPacks[] = {{5'000'000, 100},     {15'000'000, 200},    {40'000'000, 500},
                                {100'000'000, 1'000}, {300'000'000, 2'000}, {800'000'000, 5'000}};
 constexpr int kCoinAmounts[] = {200, 1'000, 2'000, 4'000, 10'000, 20'000};
-constexpr int kPricePerCoin = 100;
 constexpr Level kLevels[] = {{1'000, 50'000, 5, {35'000'000, 200}},
                              {2'000, 100'000, 5, {35'000'000, 200}},
                              {5'000, 200'000, 10, {85'000'000, 500}},
@@ -64,18 +62,10 @@ std::string productOf(int coins)
 
 Message shopEntities()
 {
-    Message out = Message(Op::Entities).i8(3);
+    Message out = Message(Op::Entities).i8(2);
     out.i8(kGoldPacks).i8(kEntityVersion).i8(std::ssize(kPacks));
     for (int index = 0; index < std::ssize(kPacks); ++index)
         out.i8(index + 1).i8(kPaidInCoins).i8(index).i64(kPacks[index].gold).i32(kPacks[index].price);
-
-    out.i8(kCoinPacks).i8(kEntityVersion).text("coin").i8(std::ssize(kCoinAmounts));
-    for (int index = 0; const int coins : kCoinAmounts) {
-        const int price = coins * kPricePerCoin;
-        out.i8(index + 1).i8(kFirstCoinIcon + index).i32(coins).i32(price).text(productOf(coins));
-        out.text(std::to_string(price / 1000) + "K đồng");
-        ++index;
-    }
 
     out.i8(kVipLevels).i8(kEntityVersion).i8(std::ssize(kLevels));
     for (int index = 0; const Level& level : kLevels) {

@@ -14,7 +14,7 @@ protected:
 
     void openDialog()
     {
-        Dialogs::maNhanQua();
+        app.tap("giftCode");
         app.waitForDialog();
         waitUntilIdle();
     }

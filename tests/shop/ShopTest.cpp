@@ -131,7 +131,7 @@ TEST_F(Shop, ReportsACardThatGetsNoAnswer)
     app.tap("coins");
     typeCard("12", "21");
     app.tap("topUp");
-    answer(Text::TopUpTimedOut);
+    answer("Chưa có kết quả nạp thẻ");
     expectBalances(kGold, 10'000);
 
     server.answer(Op::CardTopUp, Message(Op::CardTopUp).i8(10));

@@ -177,6 +177,13 @@ void VIPScene::onNotify(Notification type, bool on)
         inboxBadge_->setVisible(on);
 }
 
+void VIPScene::onVipLevelChanged(int level)
+{
+    info_->updateMyVipInfo(level);
+    if (AvatarFrame* avatar = footer_->getAvatar())
+        avatar->setVipLevel(level);
+}
+
 void VIPScene::onGoldChanged(int64_t gold)
 {
     goldLabel_->setText(Formats::number(gold));

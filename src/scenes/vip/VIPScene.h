@@ -19,7 +19,7 @@ public:
     void switchBack() override { switchScene(SceneId::MainLobby); }
     void onExit() override;
     void onGoldChanged(int64_t gold) override;
-    void onVipLevelChanged(int level) override { info_->updateMyVipInfo(level); }
+    void onVipLevelChanged(int level) override;
     void onChargedCoinChanged(int coins) override { info_->showChargedCoins(coins); }
 
 private:

@@ -22,8 +22,7 @@ constexpr Vec2 kBadgeBlockShift{0, -5};
 constexpr float kBadgeGap = 15;
 constexpr float kChargedFontSize = 45;
 constexpr float kBenefitWidth = 340;
-constexpr float kPlusWidth = 60;
-constexpr float kOfferGap = 70;
+constexpr float kPlusWidth = 85;
 constexpr float kBenefitAmountMiddle = 75;
 constexpr float kBenefitCaptionTop = 125;
 constexpr float kBenefitCaptionShare = 0.8f;
@@ -167,7 +166,7 @@ void VipInfoTab::updateMyVipInfo(int level)
 Node* VipInfoTab::createMyVipGrid(int level)
 {
     Grid* grid = Grid::create(nullptr, GridFormat::create()->setColumns({kBadgeBlock.width, kBenefitWidth, kPlusWidth,
-                                                                         kBenefitWidth, kPlusWidth + kOfferGap, 0}));
+                                                                         kBenefitWidth, kPlusWidth, 0}));
     grid->add(createBadgeBlock(level));
     if (level < 1) {
         grid->add(ShopWidgets::wrapped(Text::BecomeVipPrompt, kLargeFontSize, kPromptWidth),
