@@ -14,8 +14,6 @@ namespace {
 constexpr float kRowGap = 50;
 constexpr float kSecondsFontSize = 100;
 constexpr Vec2 kOffset{0, -20};
-constexpr int kClockRow = 1;
-constexpr int kDealRow = 2;
 constexpr char kTickTimer[] = "updateTimer";
 
 } // namespace
@@ -30,7 +28,9 @@ TableTimer::TableTimer(GameTable* table)
     Node* clock = TSprite::sprite(Picture::CountdownClock);
     seconds_ = addTo(clock, named("seconds", Labels::systemText("", kSecondsFontSize)));
     grid_->add({countdown_, waitingForStart_, waitingForPlayers_});
+    clockRow_ = grid_->getActiveRow();
     grid_->add(clock);
+    dealRow_ = grid_->getActiveRow();
     grid_->add(named("deal", Buttons::simple(Picture::DealButton, [table] { table->sendDealCards(); }))->getNode());
     setVisible(false);
 }
@@ -73,8 +73,8 @@ void TableTimer::stop()
 void TableTimer::show(Node* caption)
 {
     stop();
-    grid_->getRow(kClockRow)->setHidden(caption != countdown_);
-    grid_->getRow(kDealRow)->setHidden(caption != countdown_ || !table_->getSeats()->isOwner());
+    clockRow_->setHidden(caption != countdown_);
+    dealRow_->setHidden(caption != countdown_ || !table_->getSeats()->isOwner());
     for (Node* each : {countdown_, waitingForStart_, waitingForPlayers_})
         each->setVisible(each == caption);
     grid_->updateLayout();

@@ -27,6 +27,8 @@ private:
 
     GameTable* table_;
     Retained<Grid> grid_;
+    Retained<GridRow> clockRow_;
+    Retained<GridRow> dealRow_;
     Retained<Node> countdown_;
     Retained<Node> waitingForStart_;
     Retained<Node> waitingForPlayers_;
