@@ -43,10 +43,10 @@ protected:
     loopback::Reader waitForRequest(Op op, size_t count = 1);
     /// A second person, not yet logged in.
     loopback::PlainClient& companion();
-
-private:
+    /// Launches the client and waits for the scene to which the prepared account leads it.
     void launchAs(const std::function<void(loopback::Account&)>& prepare, SceneId arrival);
 
+private:
     std::list<loopback::PlainClient> companions_;
 };
 

@@ -1,0 +1,224 @@
+// Whole games, and what can happen in one.
+
+#include "core/settings/AppSettings.h"
+#include "core/text/R.h"
+#include "core/util/Formats.h"
+#include "ids/Text.h"
+#include "table/TableScenario.h"
+
+#include <fmt/format.h>
+
+namespace tolvy {
+namespace {
+
+class WholeGames : public TableScenario, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeGames, TwoInARowLeaveEveryoneWithTheServersGold)
+{
+    Table& table = sitDown({.size = GetParam(), .bots = GetParam() - 1});
+    for (size_t played = 1; played <= 2; ++played) {
+        playToTheEnd();
+        table.isPaused = true;
+        waitForResult();
+        waitUntilInStep();
+        app.tap("close");
+        waitForRequest(Op::Continue, played);
+    }
+    EXPECT_TRUE(server.sent(Op::Idle).empty()) << "a turn ran out";
+}
+
+INSTANTIATE_TEST_SUITE_P(TableOf, WholeGames, testing::Values(2, 3, 4), testing::PrintToStringParamName());
+
+class Game : public TableScenario {
+protected:
+    void waitForJackpot(int64_t amount)
+    {
+        const std::string digits = fmt::format("{:012}", amount);
+        app.waitUntil([&] { return app.textOf("jackpot") == digits; }, 30, "a jackpot of " + digits);
+    }
+};
+
+TEST_F(Game, AChopIsPaidAtOnceAndTheResultLater)
+{
+    Table& table = sitDown();
+    table.isPaused = true;
+    app.runFor(1);
+    app.screenshot("table-countdown");
+    table.setDeal(ShortGame::kHands, ShortGame::kLeader);
+    app.tap("deal");
+    waitForRequest(Op::Deal);
+    settle();
+    app.runFor(0.4);
+    app.screenshot("table-deal");
+    waitUntilInStep();
+
+    playShortGame(0, ShortGame::kChop);
+    select(parseCards(ShortGame::kMoves[ShortGame::kChop]));
+    app.runFor(3);
+    app.screenshot("table-own-turn");
+    const int64_t before = server.player().gold;
+    playShortGame(ShortGame::kChop, ShortGame::kChop + 1);
+    EXPECT_GT(server.player().gold, before);
+    app.runFor(0.8);
+    app.screenshot("table-special-hand");
+
+    playShortGame(ShortGame::kChop + 1);
+    app.runFor(2.5);
+    app.screenshot("table-finish");
+    waitForResult();
+    app.screenshot("table-result");
+    waitForJackpot(table.jackpot);
+}
+
+TEST_F(Game, AnInstantWinPaysTheJackpotAfterItsShow)
+{
+    Table& table = sitDown();
+    table.isPaused = true;
+    const int64_t jackpot = table.jackpot;
+    table.setDeal({"2b 2n 2r 2k"});
+    table.deal();
+    settle();
+    app.runFor(3);
+    app.screenshot("table-instant-win");
+    EXPECT_EQ(app.textOf("jackpot"), fmt::format("{:012}", jackpot));
+
+    loopback::Reader win = server.sent(Op::JackpotWin).at(0);
+    win.i8();
+    app.waitForText(Formats::number(win.i64()));
+    app.runFor(1.5);
+    app.screenshot("table-jackpot");
+    waitForResult();
+    waitUntilInStep();
+    waitForJackpot(table.jackpot);
+}
+
+TEST_F(Game, AnOpponentsInstantWinWithoutAnUpdateLeavesTheJackpotAlone)
+{
+    Table& table = sitDown();
+    table.isPaused = true;
+    const int64_t jackpot = table.jackpot;
+    server.withhold(Op::Jackpot);
+    table.setDeal({"", "", "3b 4b 5n 6b 7r 8b 9k 10b Jn Qb Kr Ab"});
+    table.deal();
+    waitForResult();
+    waitUntilInStep();
+    app.runFor(6);
+    EXPECT_EQ(app.textOf("jackpot"), fmt::format("{:012}", jackpot));
+}
+
+TEST_F(Game, TheJackpotEndsOnTheRightDigits)
+{
+    sitDown().isPaused = true;
+    const std::pair<int64_t, int64_t> cases[] = {{-5, 0}, {1'234'567'890'123, 999'999'999'999}, {1000, 1000}};
+    for (const auto& [sent, shown] : cases) {
+        server.push(Message(Op::Jackpot).i64(987'654'321));
+        settle();
+        app.runFor(0.3);
+        server.push(Message(Op::Jackpot).i64(sent));
+        settle();
+        app.runFor(7);
+        EXPECT_EQ(app.textOf("jackpot"), fmt::format("{:012}", shown));
+    }
+}
+
+TEST_F(Game, AnObserverWatchesOneGameAndPlaysTheNext)
+{
+    Table& table = server.openTable({.bots = 3});
+    launchAs(
+        [&](loopback::Account& player) {
+            table.deal();
+            table.play(table.suggestion());
+            table.isPaused = true;
+            table.sit(player);
+        },
+        SceneId::Table);
+    waitUntilInStep();
+    EXPECT_TRUE(seatAt(0).isObserver());
+    EXPECT_TRUE(app.isVisible("findTable"));
+    app.runFor(1);
+    app.screenshot("table-observing");
+    while (table.status == Status::Playing) {
+        move(table.suggestion());
+        waitUntilInStep();
+    }
+
+    table.deal();
+    waitUntilInStep();
+    EXPECT_FALSE(app.isVisible("findTable"));
+    playToTheEnd();
+    waitUntilInStep();
+}
+
+TEST_F(Game, CardsAreSortedDraggedAndCheckedBeforeTheyAreSent)
+{
+    sitDown();
+    dealShortGame();
+    app.runFor(1);
+    const auto dealt = ownCards();
+    app.tap("sort");
+    app.runFor(1);
+    auto order = ownCards();
+    EXPECT_NE(order, dealt);
+
+    const Rect first = viewOf(order[0])->getWorldBox();
+    const Vec2 step = viewOf(order[1])->getWorldBox().origin - first.origin;
+    app.dragAt(first.origin + Vec2(10, first.size.height / 2), step * 3);
+    app.runFor(1);
+    std::rotate(order.begin(), order.begin() + 1, order.begin() + 4);
+    EXPECT_EQ(ownCards(), order);
+    EXPECT_TRUE(selectedCards().empty());
+
+    playShortGame(0, 3);
+    tapCard(parseCards("3b")[0]);
+    app.tap("discard");
+    app.waitForText(R::text(Text::InvalidHand));
+    EXPECT_TRUE(server.received(Op::Discard).empty());
+
+    tapCard(parseCards("Jn")[0]);
+    EXPECT_EQ(toText(selectedCards()), "Jb Jn") << "one tap completes the answer";
+}
+
+TEST_F(Game, ATurnThatRunsOutWarnsThePlayerAndATouchAnswers)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    playShortGame(0, 3);
+    table.isPaused = false;
+    app.waitForText(R::text(Text::IdleWarning));
+    table.isPaused = true;
+    waitUntilInStep();
+    tapCard(parseCards("3b")[0]);
+    waitForRequest(Op::Idle);
+    EXPECT_FALSE(table.seatOf(server.player()).isIdle);
+}
+
+TEST_F(Game, AutomaticPlayFinishesAGame)
+{
+    AppSettings::getInstance()->set(Setting::AutoPlay, true);
+    Table& table = sitDown({.size = 2, .bots = 1});
+    app.waitUntil([&] { return table.status == Status::Finished; }, 180);
+    EXPECT_TRUE(server.sent(Op::Idle).empty());
+    EXPECT_FALSE(server.received(Op::Discard).empty());
+}
+
+TEST_F(Game, EventsAboutSeatsThatDoNotExistDoNotStopTheQueue)
+{
+    Table& table = sitDown({.size = 2, .bots = 1});
+    table.isPaused = true;
+    for (const int position : {1, 9, -1}) {
+        server.push(Message(Op::Discard).cards(parseCards("3b")));
+        server.push(Message(Op::Chop).i8(position).i8(position).i64(1000));
+        server.push(Message(Op::PlayerStatus).i8(position).i8(1));
+        server.push(Message(Op::JackpotWin).i8(position).i64(1000));
+        server.push(Message(Op::Deal).i8(position).cards({}).i8(0).i8(1));
+        server.push(Message(Op::InstantWin).i8(position).i8(0));
+    }
+    server.push(Message(Op::Countdown).i8(1));
+    table.deal();
+    app.runFor(30);
+    waitUntilInStep();
+    playToTheEnd();
+}
+
+} // namespace
+} // namespace tolvy

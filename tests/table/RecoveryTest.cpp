@@ -1,0 +1,199 @@
+// The player keeps their seat, their cards and their gold whatever happens to the link or to the application.
+
+#include "core/session/Global.h"
+#include "core/text/R.h"
+#include "ids/Text.h"
+#include "network/connection/NetworkHandlerDefault.h"
+#include "network/wire/BKEvent.h"
+#include "table/TableScenario.h"
+
+namespace tolvy {
+namespace {
+
+using loopback::CatchUp;
+
+struct Outage {
+    const char* name;
+    CatchUp catchUp;
+    /// In every move, the link breaks once in place of each of these that is due.
+    std::set<Op> lost;
+};
+
+class BrokenLink : public TableScenario, public testing::WithParamInterface<Outage> {
+protected:
+    void keepCutting()
+    {
+        server.cutWhen([this](const Message& message) {
+            if (stillToLose.erase(message.op) == 0)
+                return false;
+            ++cuts;
+            keepCutting();
+            return true;
+        });
+    }
+
+    std::set<Op> stillToLose;
+    size_t cuts = 0;
+};
+
+TEST_P(BrokenLink, TheGameGoesOn)
+{
+    server.catchUp = GetParam().catchUp;
+    sitDown();
+    keepCutting();
+    stillToLose = GetParam().lost;
+    dealShortGame();
+    for (int index = 0; index < ShortGame::kLength; ++index) {
+        SCOPED_TRACE(testing::Message() << "move " << index);
+        stillToLose = GetParam().lost;
+        playShortGame(index, index + 1);
+    }
+    EXPECT_EQ(server.table().winner, 0);
+
+    stillToLose = GetParam().lost;
+    server.table().deal();
+    waitUntilInStep();
+    app.waitForNoDialog();
+    EXPECT_GT(cuts, 0u);
+    EXPECT_GE(server.received(Op::Reconnect).size(), cuts);
+    if (GetParam().catchUp == CatchUp::MissedEvents) {
+        EXPECT_FALSE(server.sent(Op::StartSync).empty());
+    }
+}
+
+// The whole table replaces everything after the first lost message, so the later messages of a move get rows of their
+// own.
+const Outage kOutages[] = {
+    {"MissedEvents",
+     CatchUp::MissedEvents,
+     {Op::Deal, Op::Discard, Op::Chop, Op::Finish, Op::Jackpot, Op::PrepareGame}},
+    {"MissedEventsLateInAMove", CatchUp::MissedEvents, {Op::Chop, Op::Jackpot, Op::Countdown}},
+    {"MissedEventsCutAgain", CatchUp::MissedEvents, {Op::Discard, Op::StartSync}},
+    {"WholeTable", CatchUp::WholeTable, {Op::Deal, Op::Discard, Op::PrepareGame}},
+    {"WholeTableLateInAMove", CatchUp::WholeTable, {Op::Chop, Op::Finish, Op::Countdown}},
+    {"WholeTableCutAgain", CatchUp::WholeTable, {Op::Chop, Op::Jackpot, Op::Reconnect, Op::TableInfo, Op::TableSync}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, BrokenLink, testing::ValuesIn(kOutages), [](const auto& row) { return row.param.name; });
+
+/// A new process finds the game after that many moves.
+class Restart : public TableScenario, public testing::WithParamInterface<int> {};
+
+TEST_P(Restart, TheGameGoesOn)
+{
+    Table& table = server.openTable({.bots = 3});
+    launchAs(
+        [&](loopback::Account& player) {
+            table.sit(player);
+            table.isPaused = true;
+            table.setDeal(ShortGame::kHands, ShortGame::kLeader);
+            table.deal();
+            for (int index = 0; index < GetParam(); ++index)
+                table.play(parseCards(ShortGame::kMoves[index]));
+        },
+        SceneId::Table);
+    waitUntilInStep();
+    playShortGame(GetParam());
+    EXPECT_EQ(table.winner, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterMove, Restart, testing::Range(0, ShortGame::kLength + 1));
+
+using Recovery = TableScenario;
+
+TEST_F(Recovery, TheLeaderHasNothingToBeatEvenIfTheServerStillNamesTheirPlay)
+{
+    server.catchUp = CatchUp::WholeTable;
+    Table& table = sitDown();
+    dealShortGame();
+    playShortGame(0, 6);
+    table.lastPosition = 0;
+    table.lastCards = parseCards("Jb Jn");
+    server.cut();
+    waitForRequest(Op::Sync);
+    table.lastPosition = Table::kNobody;
+    table.lastCards.clear();
+    settle();
+
+    waitUntilInStep();
+    EXPECT_FALSE(app.isVisible("pass"));
+    playShortGame(6, 7);
+}
+
+TEST_F(Recovery, ALinkThatBreaksDuringTheDealStillLetsThePlayerLeave)
+{
+    server.catchUp = CatchUp::WholeTable;
+    Table& table = sitDown();
+    table.isPaused = true;
+    table.deal();
+    settle();
+    server.cut();
+    waitForRequest(Op::Sync);
+    waitUntilInStep();
+    app.pressBack();
+    waitForRequest(Op::LeaveTable);
+}
+
+class Background : public TableScenario {
+protected:
+    /// Makes the short game's moves at the server while the client is away.
+    void missMoves(int first, int end)
+    {
+        for (int index = first; index < end; ++index)
+            ASSERT_TRUE(server.table().play(parseCards(ShortGame::kMoves[index])));
+    }
+
+    void awayWhile(const std::function<void()>& meanwhile)
+    {
+        app.background();
+        meanwhile();
+        constexpr auto kMarker = static_cast<Op>(241);
+        server.push(Message(kMarker));
+        app.waitUntil([] {
+            const auto events = NetworkHandlerDefault::getEvents();
+            return !events.empty() && static_cast<uint8_t>(events.back()->getType()) == static_cast<uint8_t>(kMarker);
+        });
+        app.foreground();
+    }
+};
+
+TEST_F(Background, TheMissedPlaysAreShownAndThePlayerPlaysOn)
+{
+    sitDown();
+    dealShortGame();
+    awayWhile([&] { missMoves(0, ShortGame::kChop + 2); });
+    waitUntilInStep();
+    EXPECT_EQ(server.received(Op::TableInfo).size(), 1u);
+    playShortGame(ShortGame::kChop + 2);
+}
+
+TEST_F(Background, ANewGameIsFetchedInsteadOfReplayingTheOldOne)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    awayWhile([&] {
+        missMoves(0, ShortGame::kLength);
+        table.deal();
+    });
+    waitForRequest(Op::TableInfo, 2);
+    waitUntilInStep();
+    EXPECT_EQ(app.dialog(), nullptr);
+}
+
+TEST_F(Background, APlayerWhoLostTheSeatKeepsTheWinnings)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    const int64_t before = server.player().gold;
+    awayWhile([&] {
+        missMoves(0, ShortGame::kLength);
+        table.remove(server.player(), loopback::Leave::Idle);
+    });
+    EXPECT_GT(server.player().gold, before);
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), server.player().gold);
+    app.waitForScene(SceneId::GameLobby);
+    app.waitForText(R::text(Text::RemovedForIdling).substr(0, 10));
+}
+
+} // namespace
+} // namespace tolvy

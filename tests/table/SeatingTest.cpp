@@ -1,0 +1,171 @@
+// Coming, going and talking at a table.
+
+#include "core/content/EmoticonMap.h"
+#include "core/session/Global.h"
+#include "core/text/R.h"
+#include "core/util/Formats.h"
+#include "ids/Text.h"
+#include "network/entities/ServerEntities.h"
+#include "network/entities/TextEntities.h"
+#include "server/Basics.h"
+#include "table/TableScenario.h"
+
+namespace tolvy {
+namespace {
+
+using Seating = TableScenario;
+
+TEST_F(Seating, TheOwnerChangesTheBetAndInvitesAPlayer)
+{
+    Table& table = sitDown({});
+    app.runFor(1);
+    app.screenshot("table-waiting");
+    app.tap("tablePanel");
+    app.waitForDialog();
+    app.tap("bet500000");
+    app.tap("confirm");
+    app.waitUntil([&] { return table.setup.bet == 500'000; });
+    app.waitForNoDialog();
+    app.waitForText(Formats::money(500'000));
+
+    app.tap("invite");
+    app.waitForDialog();
+    waitForRequest(Op::WaitingPlayers);
+    loopback::Reader waiting = server.sent(Op::WaitingPlayers).at(0);
+    waiting.i8();
+    const int guest = waiting.i32();
+    app.waitFor("invite" + std::to_string(guest));
+    app.tap("invite" + std::to_string(guest));
+    app.waitUntil([&] { return table.count() == 2; });
+    waitUntilInStep();
+    app.waitFor("deal");
+
+    table.remove(*server.accounts.find(guest));
+    waitUntilInStep();
+    EXPECT_FALSE(app.isVisible("deal")) << "the countdown ends with the guest's leaving";
+}
+
+TEST_F(Seating, MovingToALockedTableTakesItsPassword)
+{
+    sitDown({});
+    Table& locked = server.openTable({.bots = 1, .password = "1234"});
+    locked.isPaused = true;
+    server.answer(Op::WaitingTables, locked.describe(Message(Op::WaitingTables).i16(1)));
+    const auto enterWith = [&](const std::string& password) {
+        app.tap("findTable");
+        app.waitForDialog();
+        app.waitFor("table" + std::to_string(locked.id));
+        app.tap("table" + std::to_string(locked.id));
+        app.waitFor("password");
+        app.waitForDialog();
+        app.type("password", password);
+        app.tap("confirm");
+        app.waitForNoDialog();
+    };
+
+    enterWith("0000");
+    app.waitFor("toast");
+    EXPECT_NE(&server.table(), &locked);
+    app.waitUntilGone("toast");
+
+    enterWith("1234");
+    app.waitUntil([&] { return &server.table() == &locked; });
+    waitUntilInStep();
+    EXPECT_EQ(Global::getInstance()->getLocation()->table, locked.id);
+    playToTheEnd();
+    waitUntilInStep();
+}
+
+TEST_F(Seating, LeavingBetweenGamesIsImmediate)
+{
+    sitDown().isPaused = true;
+    app.tap("back");
+    app.waitForScene(SceneId::GameLobby);
+    EXPECT_EQ(server.player().table, nullptr);
+    EXPECT_EQ(Global::getInstance()->getLocation()->table, PlayerLocation::kNoTable);
+}
+
+TEST_F(Seating, LeavingInMidGameWaitsForTheResultAndCanBeTakenBack)
+{
+    sitDown();
+    dealShortGame();
+    app.tap("back");
+    app.waitForText(R::text(Text::LeaveRegistered));
+    app.tap("leavePending");
+    app.waitForText(R::text(Text::LeaveWithdrawn));
+    app.tap("back");
+    app.waitFor("leavePending");
+
+    playShortGame(0, ShortGame::kLength - 1);
+    Table& table = server.table();
+    app.waitFor("discard");
+    app.tap("discard");
+    app.waitUntil([&] { return table.status == Status::Finished; });
+    waitForResult();
+    EXPECT_EQ(app.sceneId(), SceneId::Table);
+    app.waitForScene(SceneId::GameLobby);
+    app.waitForText(R::text(Text::LeftAsRequested));
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), server.player().gold);
+}
+
+TEST_F(Seating, APlayerWithoutGoldIsToldWhyTheyLeft)
+{
+    sitDown().remove(server.player(), loopback::Leave::NoGold);
+    app.waitForScene(SceneId::GameLobby);
+    app.waitForDialog();
+    EXPECT_TRUE(app.showsText(R::text(Text::RemovedForLackOfGold).substr(0, 10)));
+}
+
+TEST_F(Seating, NothingCanBePressedIntoACrashBeforeTheTableIsKnown)
+{
+    Table& table = server.openTable({.bots = 3});
+    table.isPaused = true;
+    server.answer(Op::TableInfo, Op::StartSync);
+    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
+    waitForRequest(Op::TableInfo);
+    table.seatOf(server.player()).hasArrived = table.seatOf(server.player()).isLive = true;
+    table.setBet(500'000);
+    server.push(Message(Op::TableLimit).i8(4).text(""));
+    table.deal();
+    table.play(table.suggestion());
+    settle();
+    for (const char* button : {"findTable", "tablePanel", "back"})
+        app.tap(button);
+    app.runFor(3);
+    EXPECT_EQ(app.dialog(), nullptr);
+
+    table.sendDetails(server.player());
+    waitUntilInStep();
+}
+
+TEST_F(Seating, ChatShowsOverTheSpeakersSeat)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    app.tap("openChat");
+    app.runFor(0.5);
+    app.type("chatBox", "Chào cả bàn");
+    app.tap("send");
+    EXPECT_EQ(waitForRequest(Op::Chat).text(), "Chào cả bàn");
+    speak(server, *table.seats[1].player, "Chúc may mắn", loopback::kTableChat);
+    speak(server, *table.seats[2].player, "Đánh nhanh lên nào", loopback::kTableChat);
+    speak(server, *table.seats[3].player, EmoticonMap::getInstance()->getDistinctEmoticons().front()->code,
+          loopback::kTableChat);
+    settle();
+    app.runFor(1);
+    app.screenshot("table-balloons");
+
+    app.tap("openChat");
+    app.runFor(0.5);
+    app.screenshot("table-chat");
+    app.tap("phrases");
+    app.screenshot("table-phrases");
+    const std::string phrase = ServerEntities::getInstance()->chatPhrases()->texts.at(0);
+    app.tap(phrase);
+    EXPECT_EQ(waitForRequest(Op::Chat, 2).text(), phrase);
+    app.runFor(0.5);
+    playShortGame(0, 4);
+}
+
+} // namespace
+} // namespace tolvy
