@@ -7,6 +7,7 @@
 namespace tolvy {
 
 class ChatView;
+struct ChatData;
 
 /// The emoticons, to pick one from.
 class EmoticonsLayer : public Node {
@@ -23,6 +24,8 @@ public:
     /// Adds it to what is being typed or, when nothing is, sends it at once.
     void chooseEmotion(const std::string& code);
     void clearChat();
+    /// Only empties the line: the chat service does the sending.
+    void sendChatToServer(const ChatData*) { box_->setText({}); }
 
 private:
     Node* addButton(const std::string& name, Picture picture, Align corner, Vec2 offset, Callback click);

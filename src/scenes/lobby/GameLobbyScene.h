@@ -33,6 +33,9 @@ public:
     /// Points to the table or, when it is not listed, opens the player's profile.
     void findVipTalbe(int32_t tableId, int32_t playerId, const Callback& onFound, const Callback& onMissing);
     TableListLayer* getTableList() const { return tableList_; }
+    /// Does nothing: the room is entered through its tab.
+    void joinRoom(int8_t /*room*/) {}
+
     void showChatLayer();
     void returnVipList();
 

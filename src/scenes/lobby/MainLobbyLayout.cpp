@@ -11,6 +11,7 @@
 #include "ids/Picture.h"
 #include "ids/Setting.h"
 #include "scenes/lobby/MainLobbyScene.h"
+#include "scenes/shop/IAPManager.h"
 #include "social/chat/ChatBubble.h"
 #include "ui/actions/DBNode.h"
 #include "ui/grid/GridView.h"
@@ -80,6 +81,9 @@ void MainLobbyScene::initContent(Node*)
     initMain();
     initMenu();
     initFooter();
+    // The store is started early, so that it is ready when the shop opens.
+    if (AppSettings::getInstance()->getBool(Setting::IapOn))
+        IAPManager::getInstance();
 }
 
 void MainLobbyScene::initMain()
@@ -183,10 +187,10 @@ void MainLobbyScene::initFooter()
     getContent()->addChild(footer_ = SceneFooter::create(TUI::width(getContent())));
 
     const float width = Scaler::width(kMoneyWidth, kLeastMoneyWidth);
-    gold_ = named("gold", ButtonFooter::createLeft(ButtonFooter::icon(Picture::GoldIcon, kMoneyIconWidth),
-                                                   Formats::money(player->getGold()), Color::Yellow, width));
-    coins_ = named("coins", ButtonFooter::createRight(ButtonFooter::icon(Picture::CoinIcon, kMoneyIconWidth),
-                                                      Formats::money(player->getCoin()), Color::Yellow, width));
+    gold_ = named("gold", createFooterButtonReversed(ButtonFooter::icon(Picture::GoldIcon, kMoneyIconWidth),
+                                                     Formats::money(player->getGold()), Color::Yellow, width));
+    coins_ = named("coins", createFooterButton(ButtonFooter::icon(Picture::CoinIcon, kMoneyIconWidth),
+                                               Formats::money(player->getCoin()), Color::Yellow, width));
     gold_->onClick([this] { switchScene(SceneId::Shop); });
     coins_->onClick([this] { open(SceneId::Shop, Key::StartTab, kCoinTab); });
     Node* money = row({gold_->getNode(), TSprite::sprite(Picture::BarSeparator), coins_->getNode()}, kFooterGap);

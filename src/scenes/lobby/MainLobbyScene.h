@@ -13,6 +13,10 @@ public:
     MainLobbyScene();
     ~MainLobbyScene() override;
 
+    static constexpr auto createFooterButtonReversed = ButtonFooter::createLeft;
+    static constexpr auto createFooterButton = ButtonFooter::createRight;
+    static constexpr auto createFooterButtonBone = ButtonFooter::createBone;
+
     /// Logs out.
     void switchBack() override;
     void onClosed() override;

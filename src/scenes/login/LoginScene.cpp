@@ -53,7 +53,12 @@ void LoginScene::onInit()
     Global::getInstance()->logout();
     FacebookService::getInstance()->logout({});
     AppSettings::getInstance()->loadWebSettings();
-    NetworkManager::getInstance()->reset();
+    // The logout that led here from the main lobby may still be waiting to be written.
+    if (SceneManager::getInstance()->getPrevSceneId() == SceneId::MainLobby &&
+        NetworkManager::getInstance()->isConnected())
+        NetworkHandlerDefault::reset();
+    else
+        NetworkManager::getInstance()->reset();
     NetworkManager::getInstance()->clearLastHost();
 
     if (SceneManager::getInstance()->getPrevSceneId() == SceneId::None)

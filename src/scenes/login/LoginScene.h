@@ -22,6 +22,9 @@ public:
     void loginFacebook(const std::string& facebookId, const std::string& token);
     void registerUser(const std::string& name, const std::string& password);
 
+    /// Shrinks the node, if it must, to fit the screen inside the margins; a margin below 1 is a share of the screen.
+    void ensureFit(Node* node, Margins margins) const;
+
     void switchBack() override;
 
 protected:

@@ -121,6 +121,11 @@ void LoginScene::setState(Panel panel)
         node->setVisible(node == panels_[static_cast<size_t>(panel)]);
 }
 
+void LoginScene::ensureFit(Node* node, Margins margins) const
+{
+    node->setScale(std::min(1.f, Scaler::scale(TUI::size(node), TUI::size(getContent()), margins)));
+}
+
 void LoginScene::recoverPassword()
 {
     const auto recovered = [](const std::string& answer) {

@@ -19,6 +19,7 @@ constexpr float kInputGap = 40;
 constexpr float kFieldCaps = 10;
 constexpr Margins kFieldMargins{15, 0, 15, 0};
 constexpr float kPickerGap = 10;
+constexpr float kLongestTap = 30;
 
 ChatManager* chat()
 {
@@ -67,9 +68,9 @@ Node* ChatPanel::initContacts(Size size, float padding, float rowHeight, float r
     table->setCleanupOnRecycle(false);
     column->addChild(table);
     TUI::fit(table, allRound(padding));
-    table->onClick([table](Touch*, TableCell* cell) {
+    table->onClick([this, table](Touch*, TableCell* cell) {
         if (cell)
-            static_cast<ContactRow*>(cell)->swipe(table->getTouchDistance());
+            whenRowReleased(static_cast<ContactRow*>(cell), table->getTouchDistance());
     });
 
     const auto contactAt = [this](int index) { return chat()->getPMContact(index - hasWorldRow_); };
@@ -83,11 +84,6 @@ Node* ChatPanel::initContacts(Size size, float padding, float rowHeight, float r
     });
     contacts_->onCreateCell(
         [this, contactAt](TableCell*, int index) { createContactItem(rowAt(index), contactAt(index)); });
-    contacts_->onSelectCell([this](TableCell*, int index) {
-        // A tap on the delete button reaches the row too, and must not fetch what is being deleted.
-        if (!rowAt(index)->offersDeleting())
-            selectContact(rowAt(index)->getPartner());
-    });
     return column;
 }
 
@@ -157,6 +153,15 @@ void ChatPanel::rebuildContacts()
     selectContactCell(rowOf(chat()->currentPartner));
     if (chat()->getContactCount() == 0)
         whenEmpty();
+}
+
+void ChatPanel::whenRowReleased(ContactRow* row, Vec2 distance)
+{
+    // A tap on the delete button reaches the row too, and must not fetch what is being deleted.
+    if (distance.length() > kLongestTap)
+        row->swipe(distance);
+    else if (!row->offersDeleting())
+        selectContact(row->getPartner());
 }
 
 void ChatPanel::selectContact(int32_t partner)

@@ -42,6 +42,7 @@ private:
     /// -1 for someone without a row.
     int rowOf(int32_t partner) const;
     void rebuildContacts();
+    void whenRowReleased(ContactRow* row, Vec2 distance);
     void selectContactCell(int index);
     void loadChats(int32_t partner);
     void showHistory();

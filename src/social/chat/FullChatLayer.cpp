@@ -66,7 +66,7 @@ void FullChatLayer::createContactItem(ContactRow* row, const FriendData* contact
     ProfileAvatar* avatar = place(face, createAvatar(contact), Align::TopLeft, kAvatarOffset);
     Label* name = avatar->getNameLabel();
     const float textLeft = kAvatarOffset.x + TUI::left(name);
-    UI::setText(name, name->getText(), TUI::width(row) - textLeft - (contact ? kBadgeRoom : 0));
+    UI::setText(name, std::string(name->getText()), TUI::width(row) - textLeft - (contact ? kBadgeRoom : 0));
     TUI::left(name, textLeft - kAvatarOffset.x);
     if (!contact)
         return TUI::centerY(name);

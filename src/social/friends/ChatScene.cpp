@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kSearchGap = 20;
 constexpr float kButtonGap = 10;
+constexpr Size kButtonSize{320, 96};
 
 } // namespace
 
@@ -26,9 +27,14 @@ void ChatScene::initHeader(Node* content)
     header_->addChild(name->getNode());
     TUI::onRight(name->getNode(), header_->getBackButton()->getNode(), {kSearchGap, 0});
 
-    Node* friends =
-        named("friends", Buttons::cyan(Text::Friends, [this] { switchScene(SceneId::Friends); }))->getNode();
-    Node* nearby = named("nearby", Buttons::cyan(Text::Nearby, [this] { switchScene(SceneId::Nearby); }))->getNode();
+    Node* friends = named("friends", Buttons::cyan(
+                                         Text::Friends, [this] { switchScene(SceneId::Friends); }, kButtonSize.width,
+                                         kButtonSize.height))
+                        ->getNode();
+    Node* nearby = named("nearby", Buttons::cyan(
+                                       Text::Nearby, [this] { switchScene(SceneId::Nearby); }, kButtonSize.width,
+                                       kButtonSize.height))
+                       ->getNode();
     place(header_, friends, Align::MiddleRight, {-kButtonGap, 0});
     header_->addChild(nearby);
     TUI::onLeft(nearby, friends, {-kButtonGap, 0});

@@ -38,8 +38,7 @@ std::vector<MoneyOption> moneyOptions()
 
 DropdownBase* createDropdown(std::vector<std::string> labels, int selected)
 {
-    constexpr int kVisibleRows = 7;
-    DropdownBase* dropdown = Dropdowns::create(0, kVisibleRows);
+    DropdownBase* dropdown = Dropdowns::create(0, 0);
     dropdown->setItems(std::move(labels));
     dropdown->setSelectedIndex(selected);
     return dropdown;

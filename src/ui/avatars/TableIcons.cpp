@@ -14,7 +14,6 @@ constexpr int kTopLevel = 3;
 constexpr float kPileRise = 10;
 constexpr float kActiveRise = 7;
 constexpr float kAmountFontSize = 50;
-constexpr float kAmountTop = 80;
 constexpr float kFreeSeatRise = 4;
 
 } // namespace
@@ -28,7 +27,7 @@ MoneyIcon::MoneyIcon(Size size, int level, int64_t money) : money_(money)
                       TSprite::sprite(idAfter(Picture::BetLevel1Active, level)), kActiveRise);
     addChild(label_ = Labels::text(Formats::money(money), kAmountFontSize, FontStyle::Regular, {}, TextAlign::Center));
     label_->setColor(Color::Yellow);
-    TUI::alignTopCenter(label_, {0, kAmountTop});
+    TUI::onTop(label_, active_.frame);
 }
 
 MoneyIcon::Look MoneyIcon::addLook(Sprite* frame, Sprite* pile, float rise)

@@ -28,10 +28,18 @@ TouchHandler* TouchListener::create(Node* node, Began began, Ended ended, Moved 
     return handler;
 }
 
+TouchListener::~TouchListener()
+{
+    // The node ended under the finger. The scroll views would otherwise wait for the end of that touch for good.
+    if (active_)
+        forward(&Scroller::onTouchCancelled, &touch_);
+}
+
 bool TouchListener::onTouchBegan(Touch* touch)
 {
     if (active_ || !node_->isShown() || !TUI::isInside(node_, touch->location))
         return false;
+    touch_ = *touch;
     scrolled_ = false;
     enclosing_.clear();
     for (Scroller* view :

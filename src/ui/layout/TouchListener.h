@@ -19,6 +19,7 @@ public:
 
     /// Any callback may be empty.
     static TouchHandler* create(Node* node, Began began, Ended ended, Moved moved, Cancelled cancelled);
+    ~TouchListener();
 
 private:
     struct Enclosing {
@@ -34,6 +35,7 @@ private:
     void forward(void (Scroller::*handle)(Touch*), Touch* touch);
 
     Node* node_ = nullptr;
+    Touch touch_;
     std::vector<Enclosing> enclosing_;
     bool scrolled_ = false;
     bool active_ = false;

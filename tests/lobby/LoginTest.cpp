@@ -1,0 +1,194 @@
+#include "core/session/AccountRules.h"
+#include "lobby/LobbyScenario.h"
+#include "network/commands/SocialCommands.h"
+#include "platform/engine/widgets/EditBox.h"
+#include "support/OtherProcess.h"
+#include "support/Sandbox.h"
+#include "support/ScriptedHost.h"
+
+#include <fstream>
+
+namespace tolvy {
+namespace {
+
+class LoginTest : public LobbyScenario {
+protected:
+    void openLoginPanel()
+    {
+        logIn();
+        app.tap("back");
+        app.waitForScene(SceneId::Login);
+        app.tap("account");
+    }
+
+    void submit(const std::string& name, const std::string& password)
+    {
+        app.type("userName", name);
+        app.type("password", password);
+        app.tap("submit");
+    }
+
+    EditBox* editBox(const std::string& name)
+    {
+        return dynamic_cast<EditBox*>(app.find(name)->getChildren().back().get());
+    }
+};
+
+TEST_F(LoginTest, LogsInByItselfAndWelcomesANewPlayer)
+{
+    app.launch();
+    app.waitForScene(SceneId::MainLobby);
+    app.waitForDialog();
+    expectText(Text::WelcomeTitle);
+    app.screenshot("lobby-welcome");
+    app.tap("confirm");
+    app.waitForNoDialog();
+
+    EXPECT_EQ(app.textOf("playerName"), server.player().name);
+    EXPECT_TRUE(player()->isDeviceAccount());
+    waitForRequest(Op::Entities);
+    waitForRequest(Op::ChatContacts);
+}
+
+TEST_F(LoginTest, RegistersLogsOutAndComesBackByNameAndPassword)
+{
+    logIn();
+    // Requests are written at a set pace, so behind these the logout is still queued when the scene changes.
+    for (int count = 0; count < 10; ++count)
+        ClearChatUnreadCommand::send(1);
+    app.pressBack();
+    app.waitForScene(SceneId::Login);
+    waitForRequest(Op::Logout);
+    app.runFor(1);
+    EXPECT_EQ(app.sceneId(), SceneId::Login) << "only the first login screen logs in by itself";
+    app.screenshot("login");
+
+    app.tap("account");
+    app.tap("register");
+    app.type("userName", "thanhtam");
+    app.type("password", "bimat123");
+    EXPECT_EQ(editBox("password")->getInputFlag(), InputFlag::Password);
+    app.screenshot("login-register");
+    app.tap("submit");
+    app.waitForDialog();
+    EXPECT_EQ(server.player().login, "thanhtam");
+    EXPECT_EQ(settings()->getInt(Setting::LoginKind), static_cast<int>(LoginKind::Account));
+
+    closeNotice();
+    app.tap("back");
+    app.waitForScene(SceneId::Login);
+    app.tap("account");
+    EXPECT_EQ(editBox("userName")->getText(), "thanhtam");
+    app.screenshot("login-account");
+    app.tap("submit");
+    app.waitForScene(SceneId::MainLobby);
+    EXPECT_EQ(player()->getLoginName(), "thanhtam");
+}
+
+TEST_F(LoginTest, RefusesABadRegistrationWithoutAskingTheServer)
+{
+    openLoginPanel();
+    app.tap("register");
+    const struct {
+        const char* name;
+        const char* password;
+        Text message;
+    } cases[] = {
+        {"", "bimat123", Text::UserNameRequired},        {"an_binh", "bimat123", Text::UserNameCharacters},
+        {"xadminx", "bimat123", Text::UserNameReserved}, {"anbinh", "", Text::PasswordRequired},
+        {"anbinh", "12345", Text::PasswordTooShort},     {"anbinh", "bi mat 123", Text::PasswordCharacters},
+    };
+    for (const auto& each : cases) {
+        editBox("userName")->setText(each.name);
+        editBox("password")->setText(each.password);
+        app.tap("submit");
+        expectText(each.message);
+    }
+    EXPECT_EQ(server.received(Op::Register).size(), 1u) << "the quick login at launch";
+
+    app.pressBack();
+    EXPECT_TRUE(app.isVisible("forgotPassword"));
+    app.pressBack();
+    EXPECT_TRUE(app.isVisible("quickLogin"));
+}
+
+TEST_F(LoginTest, SaysWhyTheServerRefused)
+{
+    openLoginPanel();
+    const std::pair<int, Text> refusals[] = {{0, Text::WrongCredentials},       {1, Text::AccountLocked},
+                                             {2, Text::ServerUnderMaintenance}, {3, Text::UserNameTaken},
+                                             {4, Text::TooManyAccounts},        {5, Text::LoginRefused}};
+    for (const auto& [code, message] : refusals) {
+        server.answer(Op::Login, Message(Op::LoginFailed).i8(code));
+        submit("anbinh", "sai");
+        expectText(message);
+        app.waitUntilGone("loading");
+        if (app.dialog())
+            closeNotice();
+    }
+}
+
+TEST_F(LoginTest, KeepsWhatWasTypedWhileTheServerIsDown)
+{
+    server.accounts.add("anbinh", "bimat123");
+    openLoginPanel();
+    server.setListening(false);
+    submit("anbinh", "bimat123");
+    app.waitForDialog();
+    expectText(Text::ConnectFailed);
+    app.screenshot("login-server-down");
+    closeNotice();
+
+    server.setListening(true);
+    app.tap("submit");
+    app.waitForScene(SceneId::MainLobby);
+    EXPECT_EQ(player()->getLoginName(), "anbinh");
+}
+
+struct WithScriptedHost {
+    ScriptedHost host;
+};
+
+class SocialLoginTest : protected WithScriptedHost, public LoginTest {};
+
+TEST_F(SocialLoginTest, TheButtonWorksAgainAfterTheServerRefused)
+{
+    host.setAccount("777", "token");
+    openLoginPanel();
+    const auto accept =
+        server.on(Op::LoginFacebook, [](loopback::Request& in) { in.reply(Message(Op::LoginFailed).i8(5)); });
+    app.tap("facebook");
+    expectText(Text::LoginRefused);
+    app.waitUntilGone("loading");
+
+    server.on(Op::LoginFacebook, accept);
+    app.tap("facebook");
+    app.waitForScene(SceneId::MainLobby);
+    EXPECT_TRUE(player()->isFacebookAccount());
+}
+
+TEST_F(SocialLoginTest, SharesTheBuiltInMessageWhenTheServerHasNone)
+{
+    host.setAccount("777", "token");
+    logIn();
+    settings()->set(Setting::ShareMessages, std::vector<std::string>());
+    app.tap("share");
+    waitForRequest(Op::ShareBonus);
+    EXPECT_THAT(host.requests(), testing::Contains(testing::EndsWith(R::text(Text::DefaultShareMessage))));
+}
+
+TEST(Relaunch, ReturnsToTheSameAccount)
+{
+    struct Launch : Scenario {
+        void TestBody() override {}
+        std::string loginName() { return logIn().login; }
+    };
+    const std::string note = Sandbox::root() + "/first-login";
+    inOtherProcess([&] { std::ofstream(note) << Launch().loginName(); });
+    std::string first;
+    std::ifstream(note) >> first;
+    EXPECT_EQ(Launch().loginName(), first);
+}
+
+} // namespace
+} // namespace tolvy
