@@ -1,0 +1,253 @@
+// The whole client against the loopback server. It can be launched only once in a process, so these benchmarks share
+// one session and run in the order in which they stand here.
+
+#include "core/settings/AppSettings.h"
+#include "game/table/TableScene.h"
+#include "platform/engine/Director.h"
+#include "support/Scenario.h"
+#include "ui/scene/SceneManager.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <malloc.h>
+
+namespace tolvy {
+namespace {
+
+using loopback::Status;
+using Samples = std::vector<double>;
+
+constexpr Size kFullHd{1920, 1080};
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Samples sample(int times, const std::function<void()>& work)
+{
+    Samples samples;
+    while (times-- > 0)
+        samples.push_back(millisecondsOf(work));
+    return samples;
+}
+
+double percentile(Samples samples, size_t percent)
+{
+    std::ranges::sort(samples);
+    return samples.at((samples.size() - 1) * percent / 100);
+}
+
+double peakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word && word != "VmHWM:";) {}
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+class Session : public Scenario {
+public:
+    using Counters = benchmark::UserCounters;
+
+    void launch(Counters& figures)
+    {
+        // The window and the JVM are up by now, and nothing else.
+        Director::getInstance()->drawToView();
+        barePeak_ = peakMegabytes();
+        server.onLogin = [](loopback::Account& player) { player.features.clear(); };
+        figures["ms"] = millisecondsOf([this] {
+            app.launch();
+            app.waitForScene(SceneId::Login);
+            Director::getInstance()->drawToView();
+        });
+        app.waitForScene(SceneId::MainLobby);
+    }
+
+    void buildScenes(Counters& figures)
+    {
+        using enum SceneId;
+        double slowest = 0;
+        for (const bool isTimed : {false, true}) {
+            for (const SceneId id : {GameLobby, Shop, Profile, Vip, VipMail, Friends, Chat, Nearby, FlipCoin, FootballBet, MainLobby}) {
+                const double ms = millisecondsOf([&] {
+                    SceneManager::getInstance()->switchScene(id);
+                    frame();
+                });
+                slowest = isTimed ? std::max(slowest, ms) : 0;
+                settle();
+                app.runFor(1);
+                Director::getInstance()->drawToView();
+            }
+        }
+        figures["slowestMs"] = slowest;
+        figures["peakMbOverBare"] = peakMegabytes() - barePeak_;
+    }
+
+    void scrollTables(Counters& figures)
+    {
+        for (const int tables : {20, 4000}) {
+            Message list = Message(Op::RoomTables).i16(tables);
+            for (int id = 1; id <= tables; ++id)
+                list.i32(id).i64(200'000).i16(1 | 4 << 3);
+            server.answer(Op::GetRoomTables, list);
+            open(SceneId::GameLobby);
+            settle();
+            app.runFor(1);
+            figures["msWith" + std::to_string(tables)] = percentile(sample(200, [this, turn = 0]() mutable {
+                app.turnWheel("tables", {0, turn++ % 20 < 10 ? 60.f : -60.f});
+                Director::getInstance()->collect(kFullHd);
+            }), 50);
+            open(SceneId::MainLobby);
+        }
+        server.answer(Op::GetRoomTables, Message(Op::RoomTables).i16(0));
+    }
+
+    void dealFrames(Counters& figures)
+    {
+        open(SceneId::GameLobby);
+        sit();
+        playOneGame([this] { frame(); });
+        app.waitUntil([&] { return table()->isPlaying(); });
+        const Samples frames = sample(80, [this] { frame(); });
+        figures["medianMs"] = percentile(frames, 50);
+        figures["p99Ms"] = percentile(frames, 99);
+    }
+
+    void drawTable(Counters& figures)
+    {
+        // Reading the picture back is what makes the driver finish it, so its cost is taken off both figures.
+        const auto drawn = [] { return percentile(sample(30, [] { Director::getInstance()->capture(kFullHd); }), 50); };
+        const double whole = drawn();
+        app.scene()->getContent()->setVisible(false);
+        const double backdrop = drawn();
+        app.scene()->getBackground()->setVisible(false);
+        const double empty = drawn();
+        app.scene()->getContent()->setVisible(true);
+        app.scene()->getBackground()->setVisible(true);
+        figures["tableMs"] = whole - empty;
+        figures["oneQuadMs"] = backdrop - empty;
+    }
+
+    void longestFrame(Counters& figures)
+    {
+        Samples frames;
+        playOneGame([&] { frames.push_back(millisecondsOf([this] { frame(); })); });
+        figures["ms"] = percentile(frames, 100);
+    }
+
+    void growthPerGame(Counters& figures)
+    {
+        measureGrowth(figures, [this] { playOneGame([this] { app.step(0.1); }); });
+    }
+
+    void growthPerTrip(Counters& figures)
+    {
+        leave();
+        measureGrowth(figures, [this] {
+            sit();
+            leave();
+        });
+    }
+
+private:
+    void TestBody() override {}
+
+    GameTable* table() const { return static_cast<TableScene*>(app.scene())->getTable(); }
+
+    /// The client's own work: no GL is called.
+    void frame()
+    {
+        app.step();
+        Director::getInstance()->collect(kFullHd);
+    }
+
+    void sit()
+    {
+        if (!table_)
+            table_ = &server.openTable({.bots = 3});
+        table_->sit(server.player());
+        SceneManager::getInstance()->switchToTable(static_cast<int8_t>(table_->setup.room), table_->id);
+        app.waitForScene(SceneId::Table);
+        app.waitUntil([&] { return table()->getData()->isReady(); });
+    }
+
+    void leave()
+    {
+        table_->status = Status::Waiting;
+        table_->remove(server.player());
+        app.waitUntil([&] {
+            if (app.dialog())
+                app.pressBack();
+            return app.sceneId() == SceneId::GameLobby && app.scene()->isReady();
+        });
+    }
+
+    /// Up to the result dialog and past it. The server moves for the player.
+    void playOneGame(const std::function<void()>& step)
+    {
+        for (const loopback::Seat& seat : table_->seats)
+            seat.player->gold = 20'000'000;
+        while (!app.dialog()) {
+            if (table_->isTurnOf(server.player()) && app.isVisible("discard"))
+                table_->play(table_->suggestion());
+            step();
+        }
+        while (app.dialog())
+            step();
+    }
+
+    void measureGrowth(Counters& figures, const std::function<void()>& round)
+    {
+        constexpr int kRounds = 200;
+        const auto heapKilobytes = [this] {
+            server.forgetTraffic();
+            const auto heap = mallinfo2();
+            return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+        };
+        const auto growth = [&] {
+            sample(10, round);
+            const double before = heapKilobytes();
+            sample(kRounds, round);
+            return (heapKilobytes() - before) / kRounds;
+        };
+        AppSettings* settings = AppSettings::getInstance();
+        const bool counts = settings->getBool(Setting::RefCounting);
+        const bool pools = settings->getBool(Setting::RefPool);
+        figures["kbByDefault"] = growth();
+        settings->set(Setting::RefCounting, true);
+        settings->set(Setting::RefPool, false);
+        figures["kbWhenCounting"] = growth();
+        settings->set(Setting::RefCounting, counts);
+        settings->set(Setting::RefPool, pools);
+    }
+
+    loopback::Table* table_ = nullptr;
+    double barePeak_ = 0;
+};
+
+const std::pair<const char*, void (Session::*)(Session::Counters&)> kSteps[] = {
+    {"launchToLogin", &Session::launch},       {"buildScenes", &Session::buildScenes},
+    {"scrollTables", &Session::scrollTables},  {"dealFrames", &Session::dealFrames},
+    {"drawTable", &Session::drawTable},        {"longestFrame", &Session::longestFrame},
+    {"growthPerGame", &Session::growthPerGame}, {"growthPerTrip", &Session::growthPerTrip},
+};
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const auto& step : kSteps) {
+        const auto run = [&step](benchmark::State& state) {
+            static auto* session = new Session;
+            for (auto _ : state)
+                (session->*step.second)(state.counters);
+        };
+        benchmark::RegisterBenchmark(step.first, run)->Iterations(1)->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
+
+} // namespace
+} // namespace tolvy
