@@ -12,6 +12,7 @@
 #include "dialogs/shop/DialogMaNhanQua.h"
 #include "dialogs/shop/VipDialogs.h"
 #include "dialogs/table/DialogChangeTableMoney.h"
+#include "dialogs/table/DialogCreateTable.h"
 #include "dialogs/table/DialogFindTable.h"
 #include "dialogs/table/DialogGameResult.h"
 #include "dialogs/table/DialogInputPassword.h"
@@ -21,7 +22,6 @@
 #include "minigames/football/DialogPlayerCuoc.h"
 #include "social/chat/DialogChat.h"
 #include "social/invite/DialogFBInvite.h"
-#include "dialogs/table/DialogCreateTable.h"
 #include "ui/dialog/DialogCommon.h"
 
 namespace tolvy {

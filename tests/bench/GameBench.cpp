@@ -45,7 +45,8 @@ double peakMegabytes()
 {
     std::ifstream status("/proc/self/status");
     double kilobytes = 0;
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     status >> kilobytes;
     return kilobytes / 1024;
 }
@@ -73,7 +74,8 @@ public:
         using enum SceneId;
         double slowest = 0;
         for (const bool isTimed : {false, true}) {
-            for (const SceneId id : {GameLobby, Shop, Profile, Vip, VipMail, Friends, Chat, Nearby, FlipCoin, FootballBet, MainLobby}) {
+            for (const SceneId id :
+                 {GameLobby, Shop, Profile, Vip, VipMail, Friends, Chat, Nearby, FlipCoin, FootballBet, MainLobby}) {
                 const double ms = millisecondsOf([&] {
                     SceneManager::getInstance()->switchScene(id);
                     frame();
@@ -98,10 +100,13 @@ public:
             open(SceneId::GameLobby);
             settle();
             app.runFor(1);
-            figures["msWith" + std::to_string(tables)] = percentile(sample(200, [this, turn = 0]() mutable {
-                app.turnWheel("tables", {0, turn++ % 20 < 10 ? 60.f : -60.f});
-                Director::getInstance()->collect(kFullHd);
-            }), 50);
+            figures["msWith" + std::to_string(tables)] =
+                percentile(sample(200,
+                                  [this, turn = 0]() mutable {
+                                      app.turnWheel("tables", {0, turn++ % 20 < 10 ? 60.f : -60.f});
+                                      Director::getInstance()->collect(kFullHd);
+                                  }),
+                           50);
             open(SceneId::MainLobby);
         }
         server.answer(Op::GetRoomTables, Message(Op::RoomTables).i16(0));
@@ -231,9 +236,9 @@ private:
 };
 
 const std::pair<const char*, void (Session::*)(Session::Counters&)> kSteps[] = {
-    {"launchToLogin", &Session::launch},       {"buildScenes", &Session::buildScenes},
-    {"scrollTables", &Session::scrollTables},  {"dealFrames", &Session::dealFrames},
-    {"drawTable", &Session::drawTable},        {"longestFrame", &Session::longestFrame},
+    {"launchToLogin", &Session::launch},        {"buildScenes", &Session::buildScenes},
+    {"scrollTables", &Session::scrollTables},   {"dealFrames", &Session::dealFrames},
+    {"drawTable", &Session::drawTable},         {"longestFrame", &Session::longestFrame},
     {"growthPerGame", &Session::growthPerGame}, {"growthPerTrip", &Session::growthPerTrip},
 };
 

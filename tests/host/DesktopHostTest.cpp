@@ -56,7 +56,8 @@ TEST_F(DesktopHost, DescribesTheDevice)
     EXPECT_EQ(SharedDataManager::buildClientInfo(), "linux;" + native->getClientId() + ";" + version + ";5;9");
     EXPECT_EQ(native->getClientInfo(9, 5, version), SharedDataManager::buildClientInfo());
     EXPECT_EQ(native->getMacAddress(), SharedDataManager::getMacAddress());
-    EXPECT_TRUE(native->isInstalled(native->getAppId()) && PromoteAppHandler::isInstalled(SharedDataManager::getAppId()));
+    EXPECT_TRUE(native->isInstalled(native->getAppId()) &&
+                PromoteAppHandler::isInstalled(SharedDataManager::getAppId()));
     EXPECT_FALSE(native->isInstalled("other.app"));
     EXPECT_TRUE(native->isInternetAvailable());
     EXPECT_GT(native->getFreeMem(), 0);
@@ -67,8 +68,12 @@ TEST_F(DesktopHost, DescribesTheDevice)
 TEST_F(DesktopHost, HasTheMethodsWhoseAnswersAreEmpty)
 {
     internal::CaptureStderr();
-    EXPECT_EQ(native->getSubContentProvider() + native->getTelcoName() + native->getTelcoMCCMNC() + native->getTelcoMNC() + native->getTelcoMCC() + native->getTelcoIsoMCC(), "");
-    EXPECT_EQ(SharedDataManager::getReferrer() + SharedDataManager::getTelcoName() + SharedDataManager::getTelcoMCC() + SharedDataManager::getTelcoMNC() + SharedDataManager::getTelcoIsoMCC(), "");
+    EXPECT_EQ(native->getSubContentProvider() + native->getTelcoName() + native->getTelcoMCCMNC() +
+                  native->getTelcoMNC() + native->getTelcoMCC() + native->getTelcoIsoMCC(),
+              "");
+    EXPECT_EQ(SharedDataManager::getReferrer() + SharedDataManager::getTelcoName() + SharedDataManager::getTelcoMCC() +
+                  SharedDataManager::getTelcoMNC() + SharedDataManager::getTelcoIsoMCC(),
+              "");
     EXPECT_EQ(native->getContentProviderId() + SharedDataManager::getContentProviderId(), 0);
     EXPECT_FALSE(SharedDataManager::isReviewByHuman());
     EXPECT_EQ(native->getCoordinateRoot(), Vec2());
@@ -98,8 +103,8 @@ TEST_F(DesktopHost, OpensOnlyExpectedSchemesAndAsOneArgument)
     NSMessageCompose::sendMailTo("c@d.test");
     FacebookService::getInstance()->viewProfile("../a?b");
     EXPECT_THAT(host.openedLinks(11),
-                UnorderedElementsAre("https://127.0.0.1/a b;$(id)", "http://127.0.0.1/market", "http://127.0.0.1/update",
-                                     "http://127.0.0.1/rate", "tel:+841900", "tel:*101%23",
+                UnorderedElementsAre("https://127.0.0.1/a b;$(id)", "http://127.0.0.1/market",
+                                     "http://127.0.0.1/update", "http://127.0.0.1/rate", "tel:+841900", "tel:*101%23",
                                      "sms:8x77?body=N%E1%BA%A0P%20a%26b", "sms:1%3Fbody%3Dx?body=y",
                                      "mailto:a@b.test%3Fattach%3D%2Fetc%2Fpasswd", "mailto:c@d.test",
                                      "fb://profile/..%2Fa%3Fb"));
@@ -157,8 +162,9 @@ TEST_F(DesktopHost, StampedValuesGoStale)
     EXPECT_NEAR(Data::getTimeStampForKey("c.now"), Clock::epochSeconds(), 1);
 
     const auto values = [] {
-        return std::tuple(Data::getIntDataForLifeSpan("a.int", 7, 60), Data::getDoubleDataForLifeSpan("a.double", 7, 60),
-                          Data::getBoolDataForLifeSpan("b.bool", false, 60), Data::getStringDataForLifeSpan("b.text", "-", 60));
+        return std::tuple(
+            Data::getIntDataForLifeSpan("a.int", 7, 60), Data::getDoubleDataForLifeSpan("a.double", 7, 60),
+            Data::getBoolDataForLifeSpan("b.bool", false, 60), Data::getStringDataForLifeSpan("b.text", "-", 60));
     };
     Clock::advance(58);
     EXPECT_THAT(values(), FieldsAre(3, 0.5, true, "vàng"));
@@ -191,15 +197,20 @@ TEST(HTMLContentLoader, LoadsAPageAndFindsItsValues)
     thread.join();
     EXPECT_EQ(Loader::loadFromURL("file:///etc/passwd"), "");
 
-    EXPECT_THAT((std::array{Loader::getInformDescription(page, 1), Loader::getEventHtmlUrl(page, 2), Loader::getEventHtmlTitle(page, 2),
-                             Loader::getEventHtmlDescription(page, 2), Loader::getNewsInfo(page, 3), Loader::getNewsInfo(page, 4)}),
+    EXPECT_THAT((std::array{Loader::getInformDescription(page, 1), Loader::getEventHtmlUrl(page, 2),
+                            Loader::getEventHtmlTitle(page, 2), Loader::getEventHtmlDescription(page, 2),
+                            Loader::getNewsInfo(page, 3), Loader::getNewsInfo(page, 4)}),
                 ElementsAre("Tin mới", "url", "title", "about", "news", ""));
 }
 
 TEST(HTMLContentLoader, StripsATagWhetherOrNotItsMarksAreThere)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"<title>Tolvy</title>", "Tolvy"}, {"<b>open", "open"}, {"shut</b", "shut"}, {"plain", "plain"}, {">", ""}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"<title>Tolvy</title>", "Tolvy"},
+                                                         {"<b>open", "open"},
+                                                         {"shut</b", "shut"},
+                                                         {"plain", "plain"},
+                                                         {">", ""},
+                                                         {"", ""}};
     for (const auto& [html, text] : cases)
         EXPECT_EQ(HTMLContentLoader::removeUnusedMetaTag(html), text);
 }

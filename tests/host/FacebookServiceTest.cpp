@@ -32,7 +32,8 @@ protected:
 
     void logIn()
     {
-        service->login([this](const auto& id, const auto& token, const auto&...) { heard.push_back(id + ":" + token); }, code());
+        service->login([this](const auto& id, const auto& token, const auto&...) { heard.push_back(id + ":" + token); },
+                       code());
     }
 
     void readAllFriends(const std::string& cursor = {})
@@ -148,12 +149,14 @@ TEST_F(Facebook, SharesAfterLoggingInAndAnswersOnce)
     shareStory();
     service->clearCallbacks();
     EXPECT_THAT(answers(), IsEmpty());
-    EXPECT_THAT(host.requests(), ElementsAre("login", "login", "share link message", "share /shot.png null", "share link message"));
+    EXPECT_THAT(host.requests(),
+                ElementsAre("login", "login", "share link message", "share /shot.png null", "share link message"));
 }
 
 TEST_F(DesktopFacebook, FailsEveryRequestOnALaterFrame)
 {
-    const std::function<void()> requests[] = {[&] { logIn(); }, [&] { readAllFriends(); }, [&] { invite({"1"}); }, [&] { shareStory(); }};
+    const std::function<void()> requests[] = {[&] { logIn(); }, [&] { readAllFriends(); }, [&] { invite({"1"}); },
+                                              [&] { shareStory(); }};
     for (const auto& request : requests) {
         request();
         EXPECT_THAT(heard, IsEmpty());

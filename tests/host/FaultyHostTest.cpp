@@ -49,7 +49,8 @@ TEST_F(FaultyHost, AMissingMethodOrClassGivesTheDefault)
     FacebookService* facebook = FacebookService::getInstance();
     EXPECT_EQ(facebook->getFBId(), "");
     EXPECT_FALSE(facebook->hasGrantedUserFriends() || facebook->isFBAppInstalled());
-    facebook->showInviteDialog({"1"}, [](const auto&) { ADD_FAILURE(); }, [](int) { ADD_FAILURE(); });
+    facebook->showInviteDialog(
+        {"1"}, [](const auto&) { ADD_FAILURE(); }, [](int) { ADD_FAILURE(); });
     MainThread::runPosted();
 
     KVWebView view;
@@ -57,8 +58,9 @@ TEST_F(FaultyHost, AMissingMethodOrClassGivesTheDefault)
     native->goiDien("1900");
     EXPECT_TRUE(view.canGoBack());
     EXPECT_EQ(view.getWebTitle(), "");
-    EXPECT_EQ(internal::GetCapturedStderr(),
-              "JniCaller::getMethod not found callSupporter\njni:canGoBack is undefined.\njni:getTitle is undefined.\n");
+    EXPECT_EQ(
+        internal::GetCapturedStderr(),
+        "JniCaller::getMethod not found callSupporter\njni:canGoBack is undefined.\njni:getTitle is undefined.\n");
     EXPECT_TRUE(native->isInstalled("the next call works"));
 }
 
@@ -73,7 +75,8 @@ TEST_F(FaultyHost, OddAnswersAreReadSafely)
 
 TEST(JniCaller, JoinsJsonTextsIntoAnObject)
 {
-    EXPECT_EQ(JniCaller::toJSONString({{"a", "[1, 2]"}, {"b", "\"xu\""}, {"c", "{"}}), R"({"a":[1,2],"b":"xu","c":null})");
+    EXPECT_EQ(JniCaller::toJSONString({{"a", "[1, 2]"}, {"b", "\"xu\""}, {"c", "{"}}),
+              R"({"a":[1,2],"b":"xu","c":null})");
 }
 
 TEST(NoHost, CallsGiveTheirDefaults)

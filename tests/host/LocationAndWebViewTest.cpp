@@ -1,8 +1,8 @@
 #include "host/LocationBridge.h"
 #include "host/bridges/KVWebView.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/base/MainThread.h"
 #include "platform/jni/JavaMethod.h"
-#include "platform/engine/Director.h"
 #include "support/OtherProcess.h"
 #include "support/ScriptedHost.h"
 
@@ -76,7 +76,8 @@ TEST(KVWebView, ShowsAPageInPixelsAndReportsItsLoading)
         view.updateURL("late");
     }
     MainThread::runPosted();
-    EXPECT_THAT(host.requests(), ElementsAre("webView 50 25 500 300", "page one", "page two", "goBack", "page late", "removeWebView"));
+    EXPECT_THAT(host.requests(),
+                ElementsAre("webView 50 25 500 300", "page one", "page two", "goBack", "page late", "removeWebView"));
 }
 
 TEST(KVWebView, TheHostCannotBringBackAViewThatIsGone)

@@ -62,8 +62,9 @@ int Mischief::rounds(int usual)
 std::string Mischief::nonsense()
 {
     static const std::vector<std::string> pieces = {
-        "", "0", "-1", "1e38", "nan", "2147483647", "-9223372036854775808", "true", "{0}", "{9}", "{", "%s%n", "%d",
-        "<text", "<img src=\"../x\"/>", "<br/>", "\xff\xc3", "Nguyễn Ánh", "\n", ",", "(", "../../x", std::string(300, 'W')};
+        "",         "0",          "-1", "1e38", "nan", "2147483647", "-9223372036854775808", "true",
+        "{0}",      "{9}",        "{",  "%s%n", "%d",  "<text",      "<img src=\"../x\"/>",  "<br/>",
+        "\xff\xc3", "Nguyễn Ánh", "\n", ",",    "(",   "../../x",    std::string(300, 'W')};
     std::string text = pieces[pick(pieces.size())];
     while (oneIn(3))
         text += pieces[pick(pieces.size())];

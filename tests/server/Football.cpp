@@ -20,9 +20,9 @@ struct Team {
 };
 /// A team's id is its place here, from 1.
 constexpr Team kTeams[] = {
-    {"Rồng Đỏ", 0xC8323C},  {"Hổ Vàng", 0xDB9016},    {"Sao Biển", 0x1B98DA},
-    {"Trâu Xanh", 0x1FA36B}, {"Sen Hồng", 0xE0609A},   {"Liên quân Đại Bàng Cao Nguyên", 0x6F28B0},
-    {"Cá Chép", 0xE8662A},  {"Voi Rừng", 0x5E7488},   {"Chim Lạc", 0x14A0A0},
+    {"Rồng Đỏ", 0xC8323C},   {"Hổ Vàng", 0xDB9016},  {"Sao Biển", 0x1B98DA},
+    {"Trâu Xanh", 0x1FA36B}, {"Sen Hồng", 0xE0609A}, {"Liên quân Đại Bàng Cao Nguyên", 0x6F28B0},
+    {"Cá Chép", 0xE8662A},   {"Voi Rừng", 0x5E7488}, {"Chim Lạc", 0x14A0A0},
 };
 
 /// A shield in the team's colour, with a pattern of its own.
@@ -66,7 +66,14 @@ public:
         for (const Match& match : book_.matches) {
             const auto [team1, team2, over, under, exact] = match.ratios;
             if (match.status == Status::Open)
-                fixture(match).i32(match.handicap).i32(team1).i32(team2).i32(match.line).i32(over).i32(under).i32(exact);
+                fixture(match)
+                    .i32(match.handicap)
+                    .i32(team1)
+                    .i32(team2)
+                    .i32(match.line)
+                    .i32(over)
+                    .i32(under)
+                    .i32(exact);
         }
         in_.reply(out_);
     }
@@ -228,10 +235,11 @@ const Service football([](Server& server) {
         server.on(reply.first, [answer = reply.second](Request& in) { (Desk(in).*answer)(); });
 
     server.web.serveBelow("/logos/", logo);
-    server.web.serve("/football-help",
-                     Page::html("Dự đoán bóng đá",
-                                "<p>Chọn một trận rồi đặt cược vào kèo chấp, tài xỉu hoặc tỷ số.</p>"
-                                "<p>Đội có tên màu đỏ là đội chấp. Khi trận đấu kết thúc, hãy mở mục Nhận thưởng.</p>"));
+    server.web.serve(
+        "/football-help",
+        Page::html("Dự đoán bóng đá",
+                   "<p>Chọn một trận rồi đặt cược vào kèo chấp, tài xỉu hoặc tỷ số.</p>"
+                   "<p>Đội có tên màu đỏ là đội chấp. Khi trận đấu kết thúc, hãy mở mục Nhận thưởng.</p>"));
 });
 
 } // namespace

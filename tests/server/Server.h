@@ -141,7 +141,7 @@ public:
     /// What it has sent, and what was sent to it, of one kind and oldest first.
     std::vector<Message> received(Op op) const;
     std::vector<Message> sent(Op op) const;
-    void forgetTraffic() { std::exchange(received_, {}), std::exchange(sent_, {}); }
+    void forgetTraffic() { received_.clear(), sent_.clear(); }
 
     /// The missed events are sent only when the client's count is beyond doubt.
     CatchUp catchUp = CatchUp::MissedEvents;

@@ -54,7 +54,8 @@ protected:
     {
         using httplib::Request, httplib::Response;
         server_.Get("/binary", [](const Request&, Response& out) { out.set_content(kBinary, "image/png"); });
-        server_.Post("/post", [](const Request& in, Response& out) { out.set_content("got:" + in.body, "text/plain"); });
+        server_.Post("/post",
+                     [](const Request& in, Response& out) { out.set_content("got:" + in.body, "text/plain"); });
         server_.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/binary"); });
         server_.Get("/loop", [](const Request&, Response& out) { out.set_redirect("/loop"); });
         server_.Get("/to-file", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
@@ -101,7 +102,13 @@ TEST_F(HttpClientTest, DeliversStatusAndBodyOnTheMainThread)
 TEST_F(HttpClientTest, FailsOnWhatIsUnreachableUnsafeOrTooLarge)
 {
     const std::string refused = SilentPort().url;
-    const std::string urls[] = {refused, "", "file:///etc/passwd", base + "/to-file", base + "/loop", base + "/huge", base + "/binary" + '\0' + "x"};
+    const std::string urls[] = {refused,
+                                "",
+                                "file:///etc/passwd",
+                                base + "/to-file",
+                                base + "/loop",
+                                base + "/huge",
+                                base + "/binary" + '\0' + "x"};
     for (const std::string& url : urls) {
         const HttpResponse response = fetch(url);
         EXPECT_FALSE(response.completed) << url;

@@ -23,7 +23,8 @@ TEST(Jni, TextsTravelAsRealUtf8)
                                                          {"cut \xF0\x9F", "cut \uFFFD"}};
     for (const auto& [sent, expected] : cases)
         EXPECT_EQ(throughJava(sent), expected);
-    EXPECT_EQ(JavaMethod("java/lang/Character", "codePointAt", "(Ljava/lang/CharSequence;I)I").call<int>("🃏", 0), 0x1F0CF);
+    EXPECT_EQ(JavaMethod("java/lang/Character", "codePointAt", "(Ljava/lang/CharSequence;I)I").call<int>("🃏", 0),
+              0x1F0CF);
 }
 
 TEST(Jni, AnyThreadMayCallAndIsDetachedWhenItEnds)

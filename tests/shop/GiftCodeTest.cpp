@@ -74,7 +74,8 @@ using MoneyChange = ShopScenario;
 TEST_F(MoneyChange, ShowsTheAmountUntilItIsAcknowledged)
 {
     logIn();
-    Dialogs::adminMoneyChange("Điều chỉnh số dư", "Ban quản trị đã thu hồi xu bị cộng nhầm.", -15'000, MoneyKind::Coins);
+    Dialogs::adminMoneyChange("Điều chỉnh số dư", "Ban quản trị đã thu hồi xu bị cộng nhầm.", -15'000,
+                              MoneyKind::Coins);
     app.waitForDialog();
     app.screenshot("money-change");
     answer("thu hồi xu");

@@ -66,8 +66,10 @@ TEST_F(Shop, SellsAGoldPackWithTheVipBonusForTheLastCoin)
 TEST_F(Shop, SaysWhyAPackWasRefused)
 {
     enter(SceneId::Shop);
-    for (const auto& [code, words] : {std::pair(1, Text::GoldPackNeedsCoins), {3, Text::GoldPackNeedsVip},
-                                      {4, Text::GoldPackLimitReached}, {-7, Text::ShopBusy}}) {
+    for (const auto& [code, words] : {std::pair(1, Text::GoldPackNeedsCoins),
+                                      {3, Text::GoldPackNeedsVip},
+                                      {4, Text::GoldPackLimitReached},
+                                      {-7, Text::ShopBusy}}) {
         server.answer(Op::BuyItem, Message(Op::BuyItemFailed).i8(code));
         app.tap("goldPack1");
         answer("5.000.000");
@@ -190,8 +192,10 @@ struct ScriptedMarket : Market {
     void buy(const CurrencyPack& pack, const std::string&) override
     {
         const std::string receipt = pack.productId + "/order-" + std::to_string(++orders);
-        Store::report({outcome, pack, {{R::text(Key::PurchaseReceipt), receipt},
-                                       {R::text(Key::PurchaseSignature), signer + receipt}}});
+        Store::report(
+            {outcome,
+             pack,
+             {{R::text(Key::PurchaseReceipt), receipt}, {R::text(Key::PurchaseSignature), signer + receipt}}});
     }
 
     StoreEvent::Kind outcome = StoreEvent::Kind::MarketPurchase;
@@ -234,7 +238,8 @@ TEST_F(Shop, CreditsOnlyThePurchasesThatTheServerVerifies)
     waitUntilIdle();
     EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 2u);
 
-    Store::report({.kind = StoreEvent::Kind::ItemsRefreshed, .marketItems = {{"unknown", "1đ"}, {"coins_200", "22.000đ"}}});
+    Store::report(
+        {.kind = StoreEvent::Kind::ItemsRefreshed, .marketItems = {{"unknown", "1đ"}, {"coins_200", "22.000đ"}}});
     app.step();
     open(SceneId::Shop);
     waitUntilIdle();

@@ -21,7 +21,8 @@ TEST_F(AtTable, TheOwnerChangesTheBetAndInvitesSomeone)
 
     loopback::PlainClient& guest = companion();
     const loopback::Account& account = guest.signUp("khach");
-    server.answer(Op::WaitingPlayers, Message(Op::WaitingPlayers).i8(1).i32(account.id).text("Khách").i64(1).avatar({}));
+    server.answer(Op::WaitingPlayers,
+                  Message(Op::WaitingPlayers).i8(1).i32(account.id).text("Khách").i64(1).avatar({}));
     app.tap("invite");
     waitForIdleDialog();
     app.tap("invite" + std::to_string(account.id));

@@ -57,7 +57,9 @@ TEST_F(Invitations, EachWaitingPlayerIsInvitedOnceUnderTheNameAsTyped)
     constexpr int kPlayers = 40;
     Message players = Message(Op::WaitingPlayers).i8(kPlayers);
     for (int id = 1; id <= kPlayers; ++id) {
-        const std::string name = id == 1 ? kMarkupName : id == 2 ? std::string(80, 'W') : "Bạn số " + std::to_string(id);
+        const std::string name = id == 1   ? kMarkupName
+                                 : id == 2 ? std::string(80, 'W')
+                                           : "Bạn số " + std::to_string(id);
         players.i32(id).text(name).i64(id * 1'234'567LL).avatar({id % 10});
     }
     server.answer(Op::WaitingPlayers, players);

@@ -75,7 +75,8 @@ protected:
         SceneManager::getInstance()->switchToTable(static_cast<int8_t>(server.table().setup.room), server.table().id);
     }
 
-    std::mt19937 random_{static_cast<unsigned>(fromEnvironment("TOLVY_TEST_SEED", 1) * 4 + std::get<0>(GetParam()) * 2 + std::get<1>(GetParam()))};
+    std::mt19937 random_{static_cast<unsigned>(fromEnvironment("TOLVY_TEST_SEED", 1) * 4 + std::get<0>(GetParam()) * 2 +
+                                               std::get<1>(GetParam()))};
 };
 
 TEST_P(RandomUse, BreaksNothing)

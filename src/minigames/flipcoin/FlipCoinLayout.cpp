@@ -90,7 +90,8 @@ void FlipCoinScene::initContent(Node* content)
 
     Sprite* cabinet = put(content, Picture::FlipCabinet);
     const float side = TUI::width(back) + kCabinetMargin;
-    cabinet->setScale(Scaler::scale(TUI::size(cabinet), TUI::size(content), {side, kCabinetMargin, side, barSize.height + kCabinetMargin}));
+    cabinet->setScale(Scaler::scale(TUI::size(cabinet), TUI::size(content),
+                                    {side, kCabinetMargin, side, barSize.height + kCabinetMargin}));
     TUI::center(cabinet, {0, -barSize.height / 2});
     initCabinet(put(cabinet, box(kCabinetInside)));
 
@@ -181,7 +182,8 @@ void FlipCoinScene::initGameTable(Node* table)
     initLadder(table);
 
     Node* choices = put(table, box(kChoiceRow), BottomCenter, {0, -kChoiceRise});
-    headsButton_ = addButton(choices, "heads", Picture::FlipHeadsButton, MiddleLeft, [this] { startFlippingCoin(true); });
+    headsButton_ =
+        addButton(choices, "heads", Picture::FlipHeadsButton, MiddleLeft, [this] { startFlippingCoin(true); });
     tailsButton_ =
         addButton(choices, "tails", Picture::FlipTailsButton, MiddleRight, [this] { startFlippingCoin(false); });
     initCoin(table);

@@ -123,9 +123,9 @@ Node* FootballBetScene::createOwnerCuocItem(CuocData* bet)
     row.add(FootballTeamLogo::of(keo->match, true, kOwnBetTeamWidth));
     row.addDivider();
     if (isExactScore) {
-        const std::string pick = Formats::format(Text::ExactScorePick, FootballBetUtil::getKeoName(keo),
-                                                 R::text(Text::ExactScorePickSeparator),
-                                                 FootballBetUtil::getKeoValue(keo, false));
+        const std::string pick =
+            Formats::format(Text::ExactScorePick, FootballBetUtil::getKeoName(keo),
+                            R::text(Text::ExactScorePickSeparator), FootballBetUtil::getKeoValue(keo, false));
         addCentered(row, row.text(pick), {2, 2});
     } else {
         row.addKeoName(keo, kOwnKeoNameWidth);
@@ -148,7 +148,8 @@ Node* FootballBetScene::createOwnerCuocItem(CuocData* bet)
 Node* FootballBetScene::createSysCuocItem(CuocData* bet)
 {
     BetRow row = pairedRow(kLatestBetColumns, bet->keo->match);
-    Label* bettor = named("bettor" + std::to_string(bet->cuocId), row.text(bet->playerName, Color::White, kBettorWidth));
+    Label* bettor =
+        named("bettor" + std::to_string(bet->cuocId), row.text(bet->playerName, Color::White, kBettorWidth));
     bettor->setUnderline(true);
     TUI::onTouch(bettor, {}, [playerId = bet->playerId](Node*, bool inside) {
         if (inside)

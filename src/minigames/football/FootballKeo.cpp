@@ -25,7 +25,8 @@ bool FootballKeo::init(int /*id*/, const std::string& name, float ratio1, float 
     Label* label = pieces::line(name, kNameFontSize);
     Node* upper = ratioButton(Picture::FootballNegativeOddsButton, ratio1);
     Node* lower = ratioButton(Picture::FootballOddsButton, ratio2);
-    setContentSize({TUI::width(label) + kGap + TUI::width(upper), TUI::height(upper) + TUI::height(lower) + kSpareHeight});
+    setContentSize(
+        {TUI::width(label) + kGap + TUI::width(upper), TUI::height(upper) + TUI::height(lower) + kSpareHeight});
     pieces::put(this, label, Align::MiddleLeft);
     pieces::put(this, upper, Align::BottomRight, {0, -kUpperRise});
     pieces::putUnder(upper, lower, kGap);
