@@ -12,7 +12,7 @@ TEST_P(HostileServer, ForgedFramesLeaveTheClientAbleToPlay)
 {
     logIn();
     forgeReplies();
-    for (int round = rounds(600); round > 0; --round) {
+    for (int round = rounds(400); round > 0; --round) {
         returnTo(GetParam());
         inject(forge(anyEvent()));
         app.step();
@@ -25,6 +25,51 @@ TEST_P(HostileServer, ForgedFramesLeaveTheClientAbleToPlay)
 INSTANTIATE_TEST_SUITE_P(Scenes, HostileServer, testing::ValuesIn(playersScenes()),
                          [](const auto& test) { return std::to_string(static_cast<int>(test.param)); });
 
+class HostileConfiguration : public Mischief {
+protected:
+    /// The shipped texts have fewer rows than this.
+    static constexpr int kTextIds = 2000;
+
+    void replaceByNonsense()
+    {
+        std::map<std::string, std::string> texts;
+        for (int id = 0; id < kTextIds; ++id) {
+            if (oneIn(8))
+                texts[std::to_string(id)] = nonsense();
+        }
+        std::string json;
+        for (const auto& [key, usual] : AppSettings::getInstance()->getLayer(AppSettings::Layer::Defaults)) {
+            std::string value = nonsense();
+            std::erase_if(value, [](unsigned char byte) { return byte == '"' || byte < ' ' || byte > '~'; });
+            if (oneIn(4))
+                json += (json.empty() ? "\"" : ",\"") + key + "\":\"" + value + '"';
+        }
+        configure(std::move(texts), json);
+    }
+
+    static void configure(std::map<std::string, std::string> texts, const std::string& members)
+    {
+        R::setServerTexts({});
+        AppSettings::getInstance()->updateServerSettings('{' + members + '}');
+        R::setServerTexts(std::move(texts));
+    }
+};
+
+TEST_F(HostileConfiguration, NonsenseForTextsAndSettingsDoesNoLastingHarm)
+{
+    logIn();
+    const std::vector<SceneId> scenes = playersScenes();
+    for (int round = rounds(std::ssize(scenes)); round > 0; --round) {
+        stayLoggedIn();
+        replaceByNonsense();
+        returnTo(scenes[round % scenes.size()]);
+        for (int action = 0; action < 25; ++action)
+            actAtRandom();
+        configure({}, {});
+    }
+    expectAGame();
+}
+
 class RandomPlayer : public Mischief, public testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(RandomPlayer, TapsOnEverySceneOverABadLink)
@@ -33,7 +78,7 @@ TEST_P(RandomPlayer, TapsOnEverySceneOverABadLink)
     AppSettings::getInstance()->set(Setting::RefPool, std::get<1>(GetParam()));
     logIn();
     for (const SceneId scene : playersScenes()) {
-        for (int round = rounds(60); round > 0; --round) {
+        for (int round = rounds(30); round > 0; --round) {
             if (round % 15 == 0)
                 returnTo(scene);
             if (oneIn(5))

@@ -13,6 +13,11 @@ namespace tolvy {
 namespace {
 
 constexpr int kCodes = 256;
+/// The table has the most state to confuse, so it gets more than its share.
+constexpr Op kTableEvents[] = {Op::JoinTable,   Op::LeaveTable, Op::Deal,         Op::Discard,      Op::Discard,
+                               Op::Chop,        Op::Finish,     Op::PlayerStatus, Op::TableSync,    Op::TableInfo,
+                               Op::InstantWin,  Op::JackpotWin, Op::Jackpot,      Op::Idle,         Op::Countdown,
+                               Op::PrepareGame, Op::BetChanged, Op::StartSync,    Op::MoneyChanged, Op::Chat};
 
 int fromEnvironment(const char* name, int usual)
 {
@@ -103,6 +108,8 @@ Message Mischief::forge(Op op)
 
 Op Mischief::anyEvent()
 {
+    if (app.sceneId() == SceneId::Table && !oneIn(3))
+        return kTableEvents[pick(std::size(kTableEvents))];
     Op op = static_cast<Op>(pick(kCodes));
     while (endsSession(op) && !oneIn(20))
         op = static_cast<Op>(pick(kCodes));
@@ -175,12 +182,18 @@ void Mischief::logInAgain()
     isHonest_ = wasHonest;
 }
 
+void Mischief::stayLoggedIn()
+{
+    if (!Global::getInstance()->getPlayerInfo()->isLoggedIn())
+        logInAgain();
+}
+
 void Mischief::returnTo(SceneId id)
 {
     if (app.sceneId() == id)
         return;
-    if (id != SceneId::Login && !Global::getInstance()->getPlayerInfo()->isLoggedIn())
-        logInAgain();
+    if (id != SceneId::Login)
+        stayLoggedIn();
     loopback::Account& player = server.player();
     if (id == SceneId::Table) {
         player.gold = loopback::Account().gold;
@@ -211,6 +224,11 @@ void Mischief::expectAGame()
     logInAgain();
     app.waitForScene(SceneId::Table);
     app.waitFor("discard", 60);
+    app.runFor(2);
+    app.tapAt(app.find("hand")->toWorld({20, 100}));
+    app.runFor(0.5);
+    app.tap("discard");
+    app.waitUntil([&] { return table.seatOf(player).hand.size() < 13; }, 5, "the card to be played");
 }
 
 } // namespace tolvy

@@ -29,6 +29,7 @@ protected:
 
     /// One tap, drag, turn of the wheel, typed text or back key.
     void actAtRandom();
+    void stayLoggedIn();
     /// Goes to the scene from wherever the mischief has led, by way of the login if need be.
     void returnTo(SceneId id);
     /// Logs in afresh and plays a card.
