@@ -2,6 +2,7 @@
 #include "core/util/Formats.h"
 #include "ids/Text.h"
 #include "lobby/LobbyScenario.h"
+#include "network/entities/ServerEntities.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "scenes/lobby/GameLobbyScene.h"
 #include "server/Basics.h"
@@ -189,6 +190,30 @@ TEST_F(GameLobbyTest, ReachesANewTableThoughItsDialogWasClosedMeanwhile)
     app.dialog()->close(true);
     app.waitForScene(SceneId::Table);
     EXPECT_EQ(server.table().setup.bet, loopback::kChannels[2].bets[3]) << "the highest bet that the gold covers";
+}
+
+TEST_F(GameLobbyTest, ABetBeyond32BitsIsSentExactly)
+{
+    constexpr int64_t kBet = 5'000'000'001;
+    enterRoom(3 * kBet);
+    const_cast<TableBetOptions*>(ServerEntities::getInstance()->betOptions())->bets.at(3).amounts = {1, 2, kBet,
+                                                                                                     kBet + 1};
+    app.tap("createTable");
+    app.waitForDialog();
+    app.tap("confirm");
+    EXPECT_EQ(waitForRequest(Op::CreateTable).i64(), kBet);
+}
+
+TEST_F(GameLobbyTest, CopesWithARoomOfZeroAndAShortListOfBets)
+{
+    server.answer(Op::JoinRoom, Message(Op::JoinRoom).i8(0));
+    enterRoom();
+    EXPECT_EQ(waitForRequest(Op::SwitchRoom).i8(), 3);
+    const_cast<TableBetOptions*>(ServerEntities::getInstance()->betOptions())->bets.at(2).amounts = {1};
+    app.tap("createTable");
+    app.waitForDialog();
+    app.tap("confirm");
+    EXPECT_EQ(waitForRequest(Op::CreateTable).i64(), 5'000'000) << "one of the built-in bets";
 }
 
 TEST_F(GameLobbyTest, ALockedTableAsksForItsPassword)
