@@ -4,6 +4,7 @@
 #include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "ids/Text.h"
+#include "platform/engine/nodes/RadialProgress.h"
 #include "table/TableScenario.h"
 
 #include <fmt/format.h>
@@ -174,6 +175,7 @@ TEST_F(Game, CardsAreSortedDraggedAndCheckedBeforeTheyAreSent)
     app.waitForText(R::text(Text::InvalidHand));
     EXPECT_TRUE(server.received(Op::Discard).empty());
 
+    tapCard(parseCards("3b")[0]);
     tapCard(parseCards("Jn")[0]);
     EXPECT_EQ(toText(selectedCards()), "Jb Jn") << "one tap completes the answer";
 }
@@ -190,6 +192,23 @@ TEST_F(Game, ATurnThatRunsOutWarnsThePlayerAndATouchAnswers)
     tapCard(parseCards("3b")[0]);
     waitForRequest(Op::Idle);
     EXPECT_FALSE(table.seatOf(server.player()).isIdle);
+}
+
+TEST_F(Game, TheTurnRingEmptiesAndFollowsTheServerAfterASync)
+{
+    server.pace.turn = 100;
+    server.catchUp = loopback::CatchUp::WholeTable;
+    sitDown();
+    dealShortGame();
+    const auto ring = [&] { return dynamic_cast<RadialProgress&>(*app.find("turnRing")).getPercentage(); };
+    app.runFor(10);
+    EXPECT_NEAR(ring(), 50, 5);
+
+    server.cut();
+    waitForRequest(Op::Sync);
+    settle();
+    app.runFor(1);
+    EXPECT_EQ(ring(), 100);
 }
 
 TEST_F(Game, AutomaticPlayFinishesAGame)

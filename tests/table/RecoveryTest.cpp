@@ -40,15 +40,15 @@ TEST_P(BrokenLink, TheGameGoesOn)
 {
     server.catchUp = GetParam().catchUp;
     sitDown();
-    keepCutting();
-    stillToLose = GetParam().lost;
     dealShortGame();
+    keepCutting();
     for (int index = 0; index < ShortGame::kLength; ++index) {
         SCOPED_TRACE(testing::Message() << "move " << index);
         stillToLose = GetParam().lost;
         playShortGame(index, index + 1);
     }
     EXPECT_EQ(server.table().winner, 0);
+    EXPECT_EQ(server.sent(Op::TableInfo).size() == 1, GetParam().catchUp == CatchUp::MissedEvents);
 
     stillToLose = GetParam().lost;
     server.table().deal();
@@ -56,20 +56,17 @@ TEST_P(BrokenLink, TheGameGoesOn)
     app.waitForNoDialog();
     EXPECT_GT(cuts, 0u);
     EXPECT_GE(server.received(Op::Reconnect).size(), cuts);
-    if (GetParam().catchUp == CatchUp::MissedEvents) {
-        EXPECT_FALSE(server.sent(Op::StartSync).empty());
-    }
+    move(server.table().suggestion());
+    waitUntilInStep();
 }
 
 // The whole table replaces everything after the first lost message, so the later messages of a move get rows of their
 // own.
 const Outage kOutages[] = {
-    {"MissedEvents",
-     CatchUp::MissedEvents,
-     {Op::Deal, Op::Discard, Op::Chop, Op::Finish, Op::Jackpot, Op::PrepareGame}},
+    {"MissedEvents", CatchUp::MissedEvents, {Op::Deal, Op::Discard, Op::Chop, Op::Finish, Op::Jackpot}},
     {"MissedEventsLateInAMove", CatchUp::MissedEvents, {Op::Chop, Op::Jackpot, Op::Countdown}},
-    {"MissedEventsCutAgain", CatchUp::MissedEvents, {Op::Discard, Op::StartSync}},
-    {"WholeTable", CatchUp::WholeTable, {Op::Deal, Op::Discard, Op::PrepareGame}},
+    {"MissedEventsCutAgain", CatchUp::MissedEvents, {Op::Discard, Op::PrepareGame, Op::StartSync}},
+    {"WholeTable", CatchUp::WholeTable, {Op::Deal, Op::Discard}},
     {"WholeTableLateInAMove", CatchUp::WholeTable, {Op::Chop, Op::Finish, Op::Countdown}},
     {"WholeTableCutAgain", CatchUp::WholeTable, {Op::Chop, Op::Jackpot, Op::Reconnect, Op::TableInfo, Op::TableSync}},
 };

@@ -95,9 +95,12 @@ void TableScenario::tapCard(loopback::Card card)
 
 void TableScenario::select(const loopback::Cards& cards)
 {
-    for (const loopback::Card card : cards) {
-        if (std::ranges::count(selectedCards(), card) == 0)
-            tapCard(card);
+    // A tap that does not fit the completed hand starts the selection anew, so it can take a second round.
+    for (int round = 0; round < 2; ++round) {
+        for (const loopback::Card card : cards) {
+            if (std::ranges::count(selectedCards(), card) == 0)
+                tapCard(card);
+        }
     }
     if (std::ranges::includes(selectedCards(), cards)) {
         for (const loopback::Card surplus : loopback::without(selectedCards(), cards))
@@ -117,6 +120,8 @@ void TableScenario::move(const loopback::Cards& cards)
     app.waitFor("discard");
     app.runFor(kCardsSettleSeconds);
     select(cards);
+    if (!cards.empty() && !loopback::beats(selectedCards(), table.lastCards))
+        throw std::runtime_error("tapping " + toText(cards) + " selects " + toText(selectedCards()));
     app.tap(cards.empty() ? "pass" : "discard");
     waitForRequest(Op::Discard, requests + 1);
 }

@@ -316,6 +316,7 @@ void GameTable::whenAutoWin(BufferReader* in)
 ScriptAction* GameTable::autoWin(const FinishGameData* result)
 {
     seats_->setActive(nullptr);
+    mySeat()->putDown();
     SequenceAction* all = step::inTurn({});
     TableSeat* winner = seats_->getOccupiedSeat(result->winnerPos);
     if (const FinishGamePlayerData* entry = result->getPlayer(result->winnerPos);

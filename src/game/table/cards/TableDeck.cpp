@@ -14,7 +14,7 @@ namespace {
 constexpr float kPlayedCardWidth = 200;
 constexpr float kPlayedCardStep = 60;
 constexpr Vec2 kMiddleOffset{0, -50};
-constexpr Vec2 kBannerOffset{0, -250};
+constexpr Vec2 kBannerOffset{0, -305};
 constexpr float kDealtAngle = 45;
 constexpr float kDealtOpacity = 0.6f;
 

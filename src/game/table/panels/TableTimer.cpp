@@ -11,9 +11,9 @@
 namespace tolvy {
 namespace {
 
-constexpr float kRowGap = 50;
+constexpr float kRowGap = 24;
 constexpr float kSecondsFontSize = 100;
-constexpr Vec2 kOffset{0, -20};
+constexpr Vec2 kOffset{0, 10};
 constexpr char kTickTimer[] = "updateTimer";
 
 } // namespace

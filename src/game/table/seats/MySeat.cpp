@@ -79,7 +79,7 @@ void MySeat::updateLayout()
 {
     info_->updateLayout();
     TUI::relative(info_->getNode(), Align::BottomCenter, Align::BottomLeft, {Scaler::width(kInfoMiddle), -kInfoRise});
-    keepInfoOnScreen();
+    settleInfo();
 }
 
 void MySeat::placeTip()

@@ -49,7 +49,7 @@ void OtherSeat::updateLayout()
         TUI::alignMiddleRight(info, {-kSideInset, kDrop});
     else
         TUI::alignMiddleLeft(info, {kSideInset, kDrop});
-    keepInfoOnScreen();
+    settleInfo();
 }
 
 } // namespace tolvy

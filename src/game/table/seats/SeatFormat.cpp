@@ -26,7 +26,8 @@ SeatFormat::SeatFormat(SeatPlace place) : place(place)
         return;
     }
     cards->cardSize = CardPack::getCardSize(kOtherCardWidth);
-    cards->spreadOffset = Scaler::size(kOtherCardStep);
+    // Only the width differs from screen to screen.
+    cards->spreadOffset = {Scaler::width(kOtherCardStep.width), kOtherCardStep.height};
     cards->stackedOffset = kPileStep;
     cards->perLine = AppSettings::getInstance()->getInt(Setting::SeatCardsPerLine);
     if (place == SeatPlace::Top) {

@@ -6,7 +6,10 @@
 #include "dialogs/Dialogs.h"
 #include "game/table/GameTable.h"
 #include "game/table/Steps.h"
+#include "platform/engine/nodes/ShapeNode.h"
 #include "ui/widgets/Labels.h"
+
+#include <numbers>
 
 namespace tolvy {
 namespace {
@@ -20,6 +23,24 @@ constexpr float kGoldIconScale = 0.45f;
 constexpr float kGoldIconGap = 12;
 constexpr Vec2 kOwnerMarkOffset{20, 5};
 constexpr Margins kScreenMargins{10, 10, 10, 10};
+constexpr Color kPlateColor{22, 10, 38, 215};
+
+/// A dark pill behind a line of text, which would be hard to read on the table's rim.
+void drawPlate(ShapeNode* plates, const Rect& line)
+{
+    constexpr int kSteps = 12;
+    const float radius = line.size.height / 2;
+    const Vec2 left = line.origin + Vec2(radius / 3, radius);
+    const Vec2 right = line.origin + Vec2(line.size.width - radius / 3, radius);
+    std::vector<Vec2> outline;
+    for (const auto& [centre, reach] : {std::pair(right, radius), {left, -radius}}) {
+        for (int step = 0; step <= kSteps; ++step) {
+            const float angle = std::numbers::pi_v<float> * step / kSteps;
+            outline.push_back(centre + Vec2(std::sin(angle), std::cos(angle)) * reach);
+        }
+    }
+    plates->fillPolygon(outline, kPlateColor);
+}
 
 } // namespace
 
@@ -50,12 +71,17 @@ void TableSeat::initInfo(float avatarSize)
     info_->addCells({name_, avatar_});
     info_->add({goldIcon, Grid::space(kGoldIconGap), gold_});
     info_->updateLayout();
+    info_->getNode()->addChild(plates_ = ShapeNode::create(), -1);
     addChild(info_->getNode());
 }
 
-void TableSeat::keepInfoOnScreen()
+void TableSeat::settleInfo()
 {
     info_->ensureVisible(kScreenMargins);
+    plates_->setPosition({});
+    plates_->clear();
+    drawPlate(plates_, name_->getBoundingBox());
+    drawPlate(plates_, gold_->getBoundingBox());
 }
 
 bool TableSeat::isInGame() const

@@ -10,6 +10,7 @@
 namespace tolvy {
 
 class GameTable;
+class ShapeNode;
 struct FinishGamePlayerData;
 
 /// One place at the table: a player's avatar, name and gold, with their cards, marks and turn timer.
@@ -68,7 +69,8 @@ protected:
     void initInfo(float avatarSize);
     /// Puts the seat's parts in place, after the player or the gold has changed.
     virtual void updateLayout() = 0;
-    void keepInfoOnScreen();
+    /// Keeps the name, the avatar and the gold on screen and readable, once they have their place.
+    void settleInfo();
 
     Retained<Grid> info_;
     Retained<TableCards> cards_;
@@ -84,6 +86,8 @@ private:
     Retained<Node> ownerMark_;
     Retained<Label> name_;
     Retained<Label> gold_;
+    /// Behind the name and the gold.
+    ShapeNode* plates_ = nullptr;
     Retained<TablePlayerData> player_;
     bool passed_ = false;
 };

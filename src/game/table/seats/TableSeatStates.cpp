@@ -17,6 +17,14 @@ constexpr float kBannerSlide = 400;
 constexpr float kBannerDelay = 0.2f;
 constexpr float kMoneyRise = 50;
 constexpr float kMoneySeconds = 2;
+/// A wider amount would lie over the cards that are turned up beside the avatar.
+constexpr float kAmountWidth = 230;
+
+void setAmount(BitmapLabel* label, int64_t amount)
+{
+    label->setString(Formats::number(amount, true));
+    label->setScale(kAmountWidth / std::max(kAmountWidth, label->getContentSize().width));
+}
 
 /// Takes the node to the right now; the step brings it bouncing back.
 ScriptAction* bounceIn(Node* node, float distance, float delay, Key name)
@@ -59,6 +67,7 @@ Grid* OtherStates::createPanel(const std::string& name, const std::vector<Node*>
 OtherStates::Outcome OtherStates::createOutcome(const std::string& name, BitmapLabel* amount, Picture mark) const
 {
     Node* word = TSprite::sprite(mark);
+    TUI::scaleToWidth(word, kAmountWidth);
     return {amount, word, createPanel(name, {amount, word})};
 }
 
@@ -121,7 +130,7 @@ ScriptAction* OtherStates::showOutcome(const Outcome& outcome, int64_t amount, K
         outcome.amount->setVisible(shown);
         outcome.mark->setVisible(shown);
     };
-    outcome.amount->setString(Formats::number(amount, true));
+    setAmount(outcome.amount, amount);
     setShown(true);
     showAlone(outcome.panel);
     setShown(false);
@@ -133,7 +142,7 @@ ScriptAction* OtherStates::showMoneyChange(int64_t amount)
 {
     debug("OtherStates::showMoneyChange %d", amount);
     if (amount != 0) {
-        (amount > 0 ? gain_ : loss_)->setString(Formats::number(amount, true));
+        setAmount(amount > 0 ? gain_ : loss_, amount);
         gain_->setVisible(amount > 0);
         loss_->setVisible(amount < 0);
     }
