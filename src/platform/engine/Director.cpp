@@ -98,6 +98,8 @@ void Director::drawStatistics(const Transform& toPixels)
 
 void Director::drawToView()
 {
+    if (!view_->makeCurrent())
+        return;
     const Rect viewport = view_->getViewport();
     collect(viewport.size).submit(viewport.origin);
     view_->present();
