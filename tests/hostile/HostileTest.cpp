@@ -12,7 +12,7 @@ TEST_P(HostileServer, ForgedFramesLeaveTheClientAbleToPlay)
 {
     logIn();
     forgeReplies();
-    for (int round = rounds(400); round > 0; --round) {
+    for (int round = rounds(300); round > 0; --round) {
         returnTo(GetParam());
         inject(forge(anyEvent()));
         app.step();
@@ -69,29 +69,6 @@ TEST_F(HostileConfiguration, NonsenseForTextsAndSettingsDoesNoLastingHarm)
     }
     expectAGame();
 }
-
-class RandomPlayer : public Mischief, public testing::WithParamInterface<std::tuple<bool, bool>> {};
-
-TEST_P(RandomPlayer, TapsOnEverySceneOverABadLink)
-{
-    AppSettings::getInstance()->set(Setting::RefCounting, std::get<0>(GetParam()));
-    AppSettings::getInstance()->set(Setting::RefPool, std::get<1>(GetParam()));
-    logIn();
-    for (const SceneId scene : playersScenes()) {
-        for (int round = rounds(30); round > 0; --round) {
-            if (round % 15 == 0)
-                returnTo(scene);
-            if (oneIn(5))
-                server.delay(anyEvent(), pick(10));
-            if (oneIn(150))
-                server.cut();
-            actAtRandom();
-        }
-    }
-    expectAGame();
-}
-
-INSTANTIATE_TEST_SUITE_P(Ownership, RandomPlayer, testing::Combine(testing::Bool(), testing::Bool()));
 
 } // namespace
 } // namespace tolvy

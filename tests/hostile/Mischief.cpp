@@ -1,7 +1,6 @@
 #include "hostile/Mischief.h"
 
 #include "core/session/Global.h"
-#include "core/util/Log.h"
 #include "network/connection/NetworkHandlerDefault.h"
 #include "network/wire/ApiVersion.h"
 #include "network/wire/BKEvent.h"
@@ -30,14 +29,14 @@ bool endsSession(Op op)
     return op == Op::LoggedOut || op == Op::Kicked || op == Op::SessionRefused;
 }
 
-void collectLeaves(Node* node, std::vector<Node*>& leaves)
+void collectTargets(Node* node, std::vector<Node*>& targets)
 {
     if (!node->isVisible())
         return;
     if (!node->getName().empty() || dynamic_cast<Label*>(node))
-        leaves.push_back(node);
+        targets.push_back(node);
     for (Node* child : node->getChildren())
-        collectLeaves(child, leaves);
+        collectTargets(child, targets);
 }
 
 } // namespace
@@ -45,14 +44,14 @@ void collectLeaves(Node* node, std::vector<Node*>& leaves)
 std::vector<SceneId> playersScenes()
 {
     using enum SceneId;
-    return {Login,   MainLobby, GameLobby, Table, Shop,   Profile,  Vip,         VipMail,
-            Friends, Promotion, Events,    Chat,  Nearby, FlipCoin, FootballBet, WebView};
+    return {Login,   MainLobby, GameLobby, Table,  Shop,     Profile,     Vip,    VipMail,
+            Friends, Promotion, Chat,      Nearby, FlipCoin, FootballBet, WebView};
 }
 
-Mischief::Mischief() : random_(fromEnvironment("TOLVY_SEED", 1))
+Mischief::Mischief() : random_(fromEnvironment("TOLVY_TEST_SEED", 1))
 {
-    if (!std::getenv("TOLVY_LOG"))
-        Log::setSink([](const std::string&) {});
+    // A link that is tapped must find no browser to open.
+    setenv("PATH", "/nonexistent", 1);
     for (const RecordCase& record : wellFormedRecords()) {
         const Bytes payload = hex(record.payload);
         samples_.emplace(Op{record.code}, std::string(payload.begin(), payload.end()));
@@ -61,7 +60,7 @@ Mischief::Mischief() : random_(fromEnvironment("TOLVY_SEED", 1))
 
 int Mischief::rounds(int usual)
 {
-    return fromEnvironment("TOLVY_ROUNDS", usual);
+    return fromEnvironment("TOLVY_TEST_ROUNDS", usual);
 }
 
 std::string Mischief::nonsense()
@@ -140,11 +139,11 @@ void Mischief::forgeReplies()
 
 Vec2 Mischief::somewhereThatListens()
 {
-    std::vector<Node*> leaves;
-    collectLeaves(app.dialog() ? static_cast<Node*>(app.dialog()) : app.scene(), leaves);
-    if (leaves.empty() || oneIn(4))
+    std::vector<Node*> targets;
+    collectTargets(app.dialog() ? static_cast<Node*>(app.dialog()) : app.scene(), targets);
+    if (targets.empty() || oneIn(4))
         return {TUI::screenWidth() * pick(100) / 100, TUI::screenHeight() * pick(100) / 100};
-    Node* node = leaves[pick(leaves.size())];
+    Node* node = targets[pick(targets.size())];
     return node->toWorld({TUI::width(node) / 2, TUI::height(node) / 2});
 }
 

@@ -6,8 +6,8 @@
 
 namespace tolvy {
 
-/// A scenario with a server that lies and a player who acts without looking. Both follow one seed, TOLVY_SEED, and go
-/// on for TOLVY_ROUNDS rounds; the defaults keep a run short.
+/// A scenario with a server that lies and a player who acts without looking. Both follow one seed, TOLVY_TEST_SEED, and
+/// go on for TOLVY_TEST_ROUNDS rounds; the defaults keep a run short.
 class Mischief : public Scenario {
 protected:
     Mischief();
@@ -27,7 +27,7 @@ protected:
     void beHonest() { isHonest_ = true; }
     std::string nonsense();
 
-    /// One tap, drag, turn of the wheel, typed text or back key.
+    /// One tap, drag, typed text or back key.
     void actAtRandom();
     void stayLoggedIn();
     /// Goes to the scene from wherever the mischief has led, by way of the login if need be.

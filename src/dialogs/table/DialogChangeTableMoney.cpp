@@ -3,6 +3,7 @@
 #include "core/session/Global.h"
 #include "core/util/Formats.h"
 #include "ids/Text.h"
+#include "network/data/table/LobbyRecords.h"
 #include "network/entities/ServerEntities.h"
 #include "ui/grid/GridView.h"
 #include "ui/layout/Placing.h"
@@ -11,8 +12,6 @@
 
 namespace tolvy {
 namespace {
-
-constexpr int kBetsToCover = 3;
 
 constexpr float kContentTop = 110;
 constexpr float kPromptHeight = 70;
@@ -124,7 +123,7 @@ Node* DialogChangeTableMoney::createBetOption(int64_t bet, float width)
     RadioBase* radio = RadioGeneric::create(
         ground, [=] { showAtRest(true); }, [=] { showAtRest(false); }, showHeld, showUnaffordable);
     options_->add(radio);
-    if (bet > Global::getInstance()->getPlayerInfo()->getGold() / kBetsToCover)
+    if (!RoomTableData::canCover(bet, Global::getInstance()->getPlayerInfo()->getGold()))
         radio->disable();
     return ground;
 }
