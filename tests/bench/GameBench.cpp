@@ -147,7 +147,8 @@ public:
 
     void growthPerGame(Counters& figures)
     {
-        measureGrowth(figures, [this] { playOneGame([this] { app.step(0.1); }); });
+        server.pace.countdown = 1;
+        measureGrowth(figures, [this] { playOneGame([this] { app.step(0.08); }); });
     }
 
     void growthPerTrip(Counters& figures)
@@ -197,13 +198,16 @@ private:
     {
         for (const loopback::Seat& seat : table_->seats)
             seat.player->gold = 20'000'000;
-        while (!app.dialog()) {
-            if (table_->isTurnOf(server.player()) && app.isVisible("discard"))
-                table_->play(table_->suggestion());
-            step();
+        for (const bool showsResult : {true, false}) {
+            app.waitUntil(
+                [&] {
+                    if (table_->isTurnOf(server.player()) && app.isVisible("discard"))
+                        table_->play(table_->suggestion());
+                    step();
+                    return (app.dialog() != nullptr) == showsResult;
+                },
+                300);
         }
-        while (app.dialog())
-            step();
     }
 
     void measureGrowth(Counters& figures, const std::function<void()>& round)

@@ -55,6 +55,9 @@ public:
     static Mixer* open()
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            // The mixer marks a paused channel with the time, and takes a time of 0 for not paused.
+            while (SDL_GetTicks() == 0)
+                SDL_Delay(1);
             if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
                 return new Mixer;
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
