@@ -61,9 +61,8 @@ TEST_F(DeveloperTools, FiftyTapsAndAnXOpenThePanelAndItsButtonEndsTheMode)
     server.setListening(false);
     app.launch();
     app.waitForScene(SceneId::Login);
-    app.runFor(3);
-    if (app.dialog())
-        app.pressBack();
+    app.waitForDialog();
+    app.pressBack();
     app.waitForNoDialog();
     const auto tapLogo = [&](int times) {
         while (times-- > 0)

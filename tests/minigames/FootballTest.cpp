@@ -53,8 +53,7 @@ TEST_F(Football, EachKindOfBetIsPlaced)
 {
     signIn();
     enter();
-    app.waitUntil([&] { return server.web.requests().size() >= 9; });
-    EXPECT_THAT(server.web.requests(), testing::Contains("/logos/9.png"));
+    app.waitUntil([&] { return std::ranges::count(server.web.requests(), "/logos/9.png") > 0; }, 30, "the last logo");
     app.runFor(0.5);
     app.screenshot("football-matches");
 

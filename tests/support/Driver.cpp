@@ -71,8 +71,10 @@ void Driver::step(double seconds)
 
 void Driver::runFor(double seconds)
 {
-    for (long frame = std::lround(seconds / kFrame); frame > 0; --frame)
+    for (long frame = std::lround(seconds / kFrame); frame > 0; --frame) {
+        std::this_thread::sleep_for(kRealTimePerFrame);
         step();
+    }
 }
 
 void Driver::waitUntil(const std::function<bool()>& condition, double seconds, const std::string& what)

@@ -42,6 +42,7 @@ public:
     }
 
     void step(double seconds = kFrame);
+    /// Threads and sockets get real time between the frames.
     void runFor(double seconds);
     /// Steps frames until the condition holds, for at most `seconds` on the driver's clock. Threads and sockets get
     /// real time in between.

@@ -63,7 +63,7 @@ void addOutcome(BetRow& row, const CuocData* bet)
     if (status == MatchStatus::Open)
         row.addCell({}, kBothLines);
     else
-        row.addAmount(Formats::money(bet->winAmount, true), bet->winAmount < 0 ? Color::Red : Color::Yellow);
+        row.addAmount(Formats::money(bet->winAmount, true), bet->winAmount < 0 ? FootballBetUtil::kRed : Color::Yellow);
     row.addDivider();
 
     if (status == MatchStatus::Finished)

@@ -119,7 +119,7 @@ Color FootballBetUtil::getTextColor(bool isTeam1, Favourite favourite)
 {
     if (!hasFavourite(favourite))
         return Color::White;
-    return isTeam1 == (favourite == Favourite::Team1) ? Color::Red : kBlue;
+    return isTeam1 == (favourite == Favourite::Team1) ? kRed : kBlue;
 }
 
 Color FootballBetUtil::getNameColor(const KeoData* keo)

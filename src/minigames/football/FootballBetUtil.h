@@ -9,6 +9,8 @@ namespace tolvy {
 class FootballBetUtil {
 public:
     static constexpr Color kBlue{38, 173, 237};
+    /// Light enough to be read on the dark rows.
+    static constexpr Color kRed{255, 112, 112};
 
     /// Reads the descriptions; the texts have to be loaded.
     static void init();
@@ -29,7 +31,7 @@ public:
     /// Red for the favourite and blue for the other team; white when neither is favoured.
     static Color getTextColor(bool isTeam1, Favourite favourite);
     static Color getNameColor(const KeoData* keo);
-    static Color getRatioColor(const KeoData* keo) { return getKeoRatio(keo) > 0 ? kBlue : Color::Red; }
+    static Color getRatioColor(const KeoData* keo) { return getKeoRatio(keo) > 0 ? kBlue : kRed; }
 
     /// An amount as typed, with or without dots between its thousands.
     static int64_t parseStake(std::string text);

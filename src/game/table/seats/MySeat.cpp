@@ -140,6 +140,11 @@ void MySeat::pass()
     hand_->clearSelection();
 }
 
+ScriptAction* MySeat::discard(const CardList& values)
+{
+    return step::inTurn({step::call([this] { hand_->clearSelection(); }), TableSeat::discard(values)});
+}
+
 void MySeat::reset()
 {
     TableSeat::reset();

@@ -19,6 +19,7 @@ public:
     void getTurn(float timeLeft, float since) override;
     void loseTurn() override;
     void pass() override;
+    ScriptAction* discard(const CardList& values) override;
     void reset() override;
 
     /// Turns the dealt cards up and fans them out; then they can be played.

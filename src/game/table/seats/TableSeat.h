@@ -53,6 +53,8 @@ public:
     virtual void getTurn(float timeLeft, float since);
     virtual void loseTurn() { timer_->stop(); }
     virtual void pass();
+    /// The seat's own share of a play; the cards are moved by the deck.
+    virtual ScriptAction* discard(const CardList& /*values*/) { return ScriptAction::create(); }
     /// For a new lead.
     void resetTurn();
     /// For a new game.
