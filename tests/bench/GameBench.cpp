@@ -96,9 +96,10 @@ public:
             Message list = Message(Op::RoomTables).i16(tables);
             for (int id = 1; id <= tables; ++id)
                 list.i32(id).i64(200'000).i16(1 | 4 << 3);
-            server.answer(Op::GetRoomTables, list);
             open(SceneId::GameLobby);
-            settle();
+            app.waitFor("table61");
+            server.push(list);
+            app.waitFor("table1");
             app.runFor(1);
             figures["msWith" + std::to_string(tables)] =
                 percentile(sample(200,
@@ -109,7 +110,6 @@ public:
                            50);
             open(SceneId::MainLobby);
         }
-        server.answer(Op::GetRoomTables, Message(Op::RoomTables).i16(0));
     }
 
     void dealFrames(Counters& figures)
