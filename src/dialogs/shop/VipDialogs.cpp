@@ -20,12 +20,6 @@
 namespace tolvy {
 namespace {
 
-constexpr float kMaskOpacity = 0.5f;
-constexpr float kTitleTop = 35;
-constexpr float kTitleFontSize = 54;
-constexpr Color kTitleColor{237, 241, 255};
-constexpr Vec2 kCloseOffset{-30, 20};
-
 constexpr float kMessageTop = 160;
 constexpr float kMessageFontSize = 45;
 constexpr float kMessageMargins = 100;
@@ -69,24 +63,6 @@ Node* rankMarker(int rank)
 }
 
 } // namespace
-
-Node* DialogVipPanel::createMask()
-{
-    Sprite* mask = TSprite::sprite(Picture::Mask);
-    TUI::opacity(mask, kMaskOpacity);
-    addChild(mask);
-    return mask;
-}
-
-Node* DialogVipPanel::addPanel(Picture picture, Text title)
-{
-    Node* panel = place(this, TSprite::sprite(picture), Align::MiddleCenter);
-    place(panel, ShopWidgets::tinted(title, kTitleFontSize, kTitleColor, FontStyle::Bold), Align::TopCenter,
-          {0, kTitleTop});
-    place(panel, named("close", Buttons::simple(Picture::CloseButton, [this] { close(true); }))->getNode(),
-          Align::TopRight, kCloseOffset);
-    return panel;
-}
 
 Node* DialogIncreaseVipLevel::createContent()
 {

@@ -1,23 +1,14 @@
 #pragma once
 
 #include "core/session/GlobalEvents.h"
+#include "dialogs/DialogPanel.h"
 #include "network/data/shop/VipRecords.h"
-#include "ui/Words.h"
-#include "ui/dialog/TDialog.h"
 #include "ui/grid/GridView.h"
-#include "ui/layout/TSprite.h"
 
 namespace tolvy {
 
-/// A dialog on a panel of its own, with a title and a close button.
-class DialogVipPanel : public TDialog {
-protected:
-    Node* createMask() override;
-    Node* addPanel(Picture picture, Text title);
-};
-
 /// Congratulates the player on a new VIP level.
-class DialogIncreaseVipLevel : public DialogVipPanel {
+class DialogIncreaseVipLevel : public DialogPanel {
 public:
     DialogIncreaseVipLevel(int level, int addedCoins, int chargedCoins)
         : level_(level), addedCoins_(addedCoins), chargedCoins_(chargedCoins)
@@ -32,7 +23,7 @@ private:
 };
 
 /// Lists the VIP members, with the player's own row pinned above them.
-class DialogVipRanking : public DialogVipPanel, public GlobalEvents {
+class DialogVipRanking : public DialogPanel, public GlobalEvents {
 public:
     void onGoldChanged(int64_t gold) override;
 

@@ -1,4 +1,4 @@
-#include "dialogs/table/DialogSmall.h"
+#include "dialogs/DialogPanel.h"
 
 #include "ids/Picture.h"
 #include "ui/layout/Placing.h"
@@ -12,11 +12,11 @@ constexpr float kMaskOpacity = 0.5f;
 constexpr float kTitleTop = 35;
 constexpr float kTitleFontSize = 54;
 constexpr Color kTitleColor{237, 241, 255};
-constexpr Vec2 kCloseInset{-25, 20};
+constexpr Vec2 kCloseInset{-30, 20};
 
 } // namespace
 
-Node* DialogSmall::createMask()
+Node* DialogPanel::createMask()
 {
     Sprite* mask = TSprite::sprite(Picture::Mask);
     TUI::opacity(mask, kMaskOpacity);
@@ -24,14 +24,13 @@ Node* DialogSmall::createMask()
     return mask;
 }
 
-Node* DialogSmall::createContent()
+Node* DialogPanel::addPanel(Picture picture, Text title)
 {
-    Sprite* panel = place(this, TSprite::sprite(Picture::SmallDialogPanel), Align::MiddleCenter);
-    place(panel, Labels::text(title_, kTitleFontSize, FontStyle::Bold), Align::TopCenter, {0, kTitleTop})
+    Sprite* panel = place(this, TSprite::sprite(picture), Align::MiddleCenter);
+    place(panel, Labels::text(title, kTitleFontSize, FontStyle::Bold), Align::TopCenter, {0, kTitleTop})
         ->setColor(kTitleColor);
     ButtonBase* closeButton = named("close", Buttons::simple(Picture::CloseButton, [this] { close(true); }));
     place(panel, closeButton->getNode(), Align::TopRight, kCloseInset);
-    initContent(panel);
     return panel;
 }
 
