@@ -58,6 +58,51 @@ TEST_F(Scenes, BackKeyWaitsForTheLockThenClosesTheDialogThenGoesBackThenEnds)
     EXPECT_TRUE(Director::getInstance()->hasEnded());
 }
 
+TEST_F(Scenes, GoingBackRebuildsWithoutTheInitHookAndHeldNoticesFollowTheNextHook)
+{
+    scenes()->switchScene(SceneId::Shop, note("shop up"));
+    app.waitForScene(SceneId::Shop);
+    goTo(SceneId::Table);
+    scenes()->addPendingAction(note("held"));
+    scenes()->switchScene(SceneId::Vip, note("vip up"));
+    app.waitForScene(SceneId::Vip);
+    for (const SceneId earlier : {SceneId::Table, SceneId::Shop}) {
+        app.pressBack();
+        app.waitForScene(earlier);
+    }
+    EXPECT_THAT(journal, ElementsAre("shop up", "vip up", "held"));
+}
+
+TEST_F(Scenes, DialogReplacesItsNamesakeAndAVetoKeepsItOpen)
+{
+    const auto dialog = [this](const std::string& name, const std::string& label) {
+        auto* made = make<TDialog>(name);
+        made->openedHook = note(label + " opened");
+        made->closedHook = [this, label](bool dismissed) {
+            journal.push_back(label + (dismissed ? " dismissed" : ""));
+        };
+        made->open();
+        return made;
+    };
+    dialog("same", "older");
+    TDialog* newer = dialog("same", "newer");
+    TDialog* unnamed = dialog({}, "unnamed");
+    TDialog* top = dialog({}, "top");
+    app.runFor(1);
+    EXPECT_THAT(app.scene()->getDialogManager()->getDialogs(), ElementsAre(newer, unnamed, top));
+
+    top->closingHook = [](bool) { return false; };
+    top->close(true, note("never"));
+    app.runFor(1);
+    EXPECT_FALSE(top->isClosed());
+    top->forceClose(false);
+    app.runFor(1);
+    EXPECT_TRUE(unnamed->isVisible());
+    EXPECT_FALSE(newer->isVisible());
+    EXPECT_THAT(journal,
+                ElementsAre("older opened", "newer opened", "unnamed opened", "top opened", "older dismissed", "top"));
+}
+
 TEST_F(Scenes, OnlyTheNewestDialogShowsAndTheOneBelowReturns)
 {
     DialogNotice::alert("dưới", note("ok"), note("dismissed"));
