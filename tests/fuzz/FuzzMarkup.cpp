@@ -17,11 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string text(data + 2, data + size);
     RichText::create(text, 40, data[0] * 4.f, data[1] % 4);
-    // What a person typed must never come out as a tag.
+    // What a person typed must never come out as a tag, and must show exactly as it was typed.
+    std::string shown;
     for (const RichElement& element : RichTextParser::parse(RichText::encode(text))) {
         if (element.tag && element.kind != RichElementType::EMOTICON)
             std::abort();
+        shown += element.kind == RichElementType::TEXT ? RichText::decode(element.text) : element.text;
     }
+    if (shown != text)
+        std::abort();
     AutoreleasePool::drain();
     return 0;
 }

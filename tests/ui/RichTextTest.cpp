@@ -72,6 +72,24 @@ TEST_F(Rich, ShowsTypedTextAsItStandsAndLinksTheSender)
     EXPECT_THAT(journal, ElementsAre("42"));
 }
 
+TEST_F(Rich, EncodedTextShowsExactlyAsTyped)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"a < b > c", "a &lt; b &gt; c"},
+        {"&gt;", "&amp;gt;"},
+        {"&amp;lt;", "&amp;amp;lt;"},
+        {"Tom & Jerry", "Tom &amp; Jerry"},
+        {"\"'&", "&quot;&apos;&amp;"},
+        {"&&;", "&amp;&amp;;"},
+        {"<text>x</text>", "&lt;text&gt;x&lt;/text&gt;"},
+    };
+    for (const auto& [typed, encoded] : cases) {
+        EXPECT_EQ(RichText::encode(typed), encoded);
+        EXPECT_EQ(RichText::decode(encoded), typed);
+        EXPECT_THAT(labelsOf(RichText::create(RichText::encode(typed), 40)), ElementsAre(typed)) << typed;
+    }
+}
+
 TEST_F(Rich, NamesNothingOutsideThePackagedAssets)
 {
     const std::string file = app.screenshot("outside");

@@ -21,6 +21,28 @@ Align alignmentNamed(const std::string& name, Markup firstName, std::initializer
     return fallback;
 }
 
+/// Replaces, in one pass, every occurrence of a key of the table by its value; the longest key wins at a place.
+std::string replaceEachOf(const std::string& text, const std::map<std::string, std::string>& table)
+{
+    std::string replaced;
+    replaced.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const std::pair<const std::string, std::string>* found = nullptr;
+        for (const auto& pair : table) {
+            if (!pair.first.empty() && text.compare(at, pair.first.size(), pair.first) == 0 &&
+                (!found || pair.first.size() > found->first.size()))
+                found = &pair;
+        }
+        if (found) {
+            replaced += found->second;
+            at += found->first.size();
+        } else {
+            replaced += text[at++];
+        }
+    }
+    return replaced;
+}
+
 } // namespace
 
 RichText* RichText::create(const Words& text, Color color, float fontSize, float maxWidth, int maxLines)
@@ -61,25 +83,25 @@ RichText::RichText(Node* node, float fontSize, float maxWidth, int maxLines, Ali
 std::map<std::string, std::string> RichText::getEscapes()
 {
     std::map<std::string, std::string> escapes;
-    for (const Markup raw : {Markup::DoubleQuote, Markup::SingleQuote, Markup::OpenMark, Markup::EndMark})
+    for (const Markup raw :
+         {Markup::DoubleQuote, Markup::SingleQuote, Markup::OpenMark, Markup::EndMark, Markup::EscapeMark})
         escapes[R::text(raw)] = R::text(idAfter(raw, 1));
     return escapes;
 }
 
+// Both go once from left to right, so that what one pair puts in is never taken for another: the escape mark is
+// itself escaped, and a typed "&gt;" comes back as "&gt;".
 std::string RichText::encode(const std::string& text)
 {
-    std::string encoded = text;
-    for (const auto& [raw, escaped] : getEscapes())
-        encoded = ExString::replaceEach(encoded, raw, escaped);
-    return encoded;
+    return replaceEachOf(text, getEscapes());
 }
 
 std::string RichText::decode(const std::string& text)
 {
-    std::string decoded = text;
+    std::map<std::string, std::string> unescapes;
     for (const auto& [raw, escaped] : getEscapes())
-        decoded = ExString::replaceEach(decoded, escaped, raw);
-    return decoded;
+        unescapes[escaped] = raw;
+    return replaceEachOf(text, unescapes);
 }
 
 void RichText::setText(const Words& text, Color color)
