@@ -32,6 +32,29 @@ INSTANTIATE_TEST_SUITE_P(TableOf, WholeGames, testing::Values(2, 3, 4), testing:
 
 class Game : public TableScenario {
 protected:
+    TableSeat& seatIn(SeatPlace place) const
+    {
+        for (TableSeat* seat : game().getSeats()->getSeats()) {
+            if (seat->getFormat()->place == place)
+                return *seat;
+        }
+        throw std::runtime_error("no such seat shows");
+    }
+
+    static Rect nameOf(const TableSeat& seat)
+    {
+        const auto find = [](const auto& self, const Node* node) -> const Node* {
+            if (node->getName() == "playerName")
+                return node;
+            for (const Retained<Node>& child : node->getChildren()) {
+                if (const Node* found = self(self, child.get()))
+                    return found;
+            }
+            return nullptr;
+        };
+        return find(find, &seat)->getWorldBox();
+    }
+
     void waitForJackpot(int64_t amount)
     {
         const std::string digits = fmt::format("{:012}", amount);
@@ -62,10 +85,17 @@ TEST_F(Game, AChopIsPaidAtOnceAndTheResultLater)
     EXPECT_GT(server.player().gold, before);
     app.runFor(0.8);
     app.screenshot("table-special-hand");
+    const Rect banner = app.find("specialHand")->getWorldBox();
+    EXPECT_FALSE(banner.intersects(nameOf(seatIn(SeatPlace::Top))));
+    EXPECT_FALSE(banner.intersects(seatIn(SeatPlace::Top).getAvatar()->getWorldBox()));
 
     playShortGame(ShortGame::kChop + 1);
     app.runFor(2.5);
     app.screenshot("table-finish");
+    const CardViews turnedUp = seatIn(SeatPlace::Left).getCards()->getCards();
+    ASSERT_EQ(turnedUp.size(), 13u);
+    for (const TableCard* card : turnedUp)
+        EXPECT_FALSE(card->getWorldBox().intersects(nameOf(*game().getSeats()->getMySeat())));
     waitForResult();
     app.screenshot("table-result");
     waitForJackpot(table.jackpot);

@@ -20,8 +20,20 @@ void Cards::updateLayout()
     places_.clear();
     for (int card = 0; card < count_; ++card)
         places_.push_back(getDefaultPos(card));
+    // The point that stays in place is the one of the set as it lies unraised.
+    node_->setPositionY(node_->getPosition().y - raised_);
     PosLocker::lock(node_, format_->anchor, [this] { node_->setContentSize(getSize()); });
+    raised_ = getRaise();
+    node_->setPositionY(node_->getPosition().y + raised_);
     TUI::border(node_, Color::Red);
+}
+
+float Cards::getRaise() const
+{
+    if (format_->reachBelow <= 0)
+        return 0;
+    const float below = getHeight() - plainPointOf(format_->anchor, getSize()).y;
+    return std::max(0.f, below - format_->reachBelow);
 }
 
 Vec2 Cards::getSetAlignmentOffset(int cards) const

@@ -25,6 +25,9 @@ struct CardsFormat : Ref {
     Size cardSize;
     Size spreadOffset;
     Size stackedOffset;
+    /// How far the set may reach below the point that stays in place; a set that would reach further is raised. 0 sets
+    /// no limit.
+    float reachBelow = 0;
 };
 
 /// Gives each card of a set its place, and keeps the set's node as large as its cards. A place is the card's top-left
@@ -68,11 +71,14 @@ private:
     int perLine() const { return format_->perLine < 1 ? CardsFormat::kOneLine : format_->perLine; }
     bool isInRows() const { return format_->direction == CardLines::Rows; }
     Size offset() const { return format_->getOffset(spread_); }
+    float getRaise() const;
 
     Node* node_;
     Retained<CardsFormat> format_;
     int count_ = 0;
     bool spread_ = true;
+    /// How far the node stands above its place, so that the set keeps within `reachBelow`.
+    float raised_ = 0;
     std::vector<Vec2> places_;
 };
 

@@ -14,7 +14,10 @@ namespace {
 constexpr float kPlayedCardWidth = 200;
 constexpr float kPlayedCardStep = 60;
 constexpr Vec2 kMiddleOffset{0, -50};
-constexpr Vec2 kBannerOffset{0, -305};
+// The banner lies across the lower half of the played cards: their corners stay readable, and it leaves the top seat
+// and the own turn's buttons clear on every shape of screen.
+constexpr Vec2 kBannerOffset{0, 35};
+constexpr float kBannerScale = 0.7f;
 constexpr float kDealtAngle = 45;
 constexpr float kDealtOpacity = 0.6f;
 
@@ -42,6 +45,7 @@ Sound callFor(const Hand* hand, bool answers)
 void TableDeck::initContent()
 {
     banner_ = addHidden(this, named("specialHand", createAnimation(Animation::Banner)));
+    banner_->setScale(kBannerScale);
     bannerTitle_ = addTo(banner_, createAnimation(Animation::HandName));
     TUI::center(bannerTitle_);
     jackpot_ = addHidden(this, named("jackpotBurst", createAnimation(Animation::Jackpot)));

@@ -15,6 +15,8 @@ constexpr Size kOtherCardStep{38, 38};
 constexpr Size kPileStep{0, -1.5f};
 constexpr float kEdgeDistance = 30;
 constexpr float kSideRise = 20;
+/// A whole hand turned up at the left seat has to end above the own seat's name, which lies below it on every screen.
+constexpr float kLeftCardsReach = 235;
 
 } // namespace
 
@@ -40,6 +42,8 @@ SeatFormat::SeatFormat(SeatPlace place) : place(place)
         offset = {isMirrored() ? -kEdgeDistance : kEdgeDistance, -kSideRise};
         cards->direction = CardLines::Columns;
         cards->reverse = isMirrored();
+        if (place == SeatPlace::Left)
+            cards->reachBelow = kLeftCardsReach;
     }
 }
 
