@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <limits>
 #include <optional>
@@ -267,6 +268,15 @@ void launch(const Generations& before, std::optional<std::chrono::microseconds> 
         after.push_back(generation);
 }
 
+/// The temporary files of saves that were cut short.
+int countUnfinished()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Sandbox::writableFolder()))
+        count += entry.path().filename().string().find(".new-") != std::string::npos;
+    return count;
+}
+
 /// The tests of one program share the writable folder.
 void forgetEarlierTests()
 {
@@ -282,18 +292,20 @@ TEST(InterruptedSave, EveryFileIsTheOldOrTheNewOneAfterAKill)
     std::uniform_int_distribution<int> delay(0, 100'000);
 
     Generations seen(std::size(kStores), 0);
+    int unfinished = 0;
     for (int round = 0; round < kills && !HasFatalFailure(); ++round) {
         Generations after;
         launch(seen, std::chrono::microseconds(delay(random)), after);
         seen = after;
+        unfinished += countUnfinished();
     }
+    // The last kill may have come between two saves.
+    std::ofstream(Sandbox::writableFolder() + "TUserDefault.xml.new-a1B2c3") << "<userDefaultRoot><";
     Generations last;
     launch(seen, std::nullopt, last);
-    int leftovers = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Sandbox::writableFolder()))
-        leftovers += entry.path().filename().string().find(".new-") != std::string::npos;
-    std::printf("%d kills, generation %d reached, %d unfinished files left\n", kills, *std::ranges::max_element(seen),
-                leftovers);
+    std::printf("%d kills, generation %d reached, %d unfinished files cleared\n", kills,
+                *std::ranges::max_element(seen), unfinished);
+    EXPECT_EQ(countUnfinished(), 0);
 }
 
 TEST(InterruptedSave, AFullDiskFailsTheSaveAndKeepsTheOldFile)

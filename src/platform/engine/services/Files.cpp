@@ -11,6 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// `write` works on the name, this mark and six random characters until its rename.
+constexpr std::string_view kUnfinishedMark = ".new-";
+constexpr size_t kUniqueCharacters = 6;
+
 bool isAbsolute(std::string_view path)
 {
     return path.starts_with('/');
@@ -46,6 +50,25 @@ bool writeAll(int file, std::span<const uint8_t> bytes)
     return true;
 }
 
+bool isUnfinished(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    const size_t mark = name.rfind(kUnfinishedMark);
+    return mark != name.npos && mark > 0 && name.size() == mark + kUnfinishedMark.size() + kUniqueCharacters;
+}
+
+/// A process that dies while it writes leaves its temporary file behind. The old file is whole beside it, so the
+/// temporary is only in the way.
+void removeUnfinished(const std::string& folder)
+{
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        if (std::error_code ignored; entry->is_regular_file(ignored) && isUnfinished(entry->path()))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 } // namespace
 
 const std::string& Files::assetsFolder()
@@ -59,6 +82,7 @@ const std::string& Files::writableFolder()
     static const auto* folder = [] {
         auto* path = new std::string(dataHome() + "/tolvy/");
         createFolder(*path);
+        removeUnfinished(*path);
         return path;
     }();
     return *folder;
@@ -112,7 +136,7 @@ std::string Files::readText(const std::string& path)
 
 bool Files::write(const std::string& path, std::span<const uint8_t> bytes)
 {
-    std::string temporary = path + ".new-XXXXXX";
+    std::string temporary = path + std::string(kUnfinishedMark) + std::string(kUniqueCharacters, 'X');
     const int file = isChangeable(path) ? mkstemp(temporary.data()) : -1;
     if (file < 0)
         return false;
