@@ -3,6 +3,7 @@
 #include "ui/components/LoadingBase.h"
 #include "ui/components/RadioBase.h"
 #include "ui/components/ToastBase.h"
+#include "ui/dialog/DialogNotice.h"
 #include "ui/scene/NotificationManager.h"
 
 namespace tolvy {
@@ -133,6 +134,33 @@ TEST_F(Components, BadgeLightsOnlyForNewerNewsAndKeepsItsTime)
     badges->notify(static_cast<Notification>(5));
     EXPECT_THAT(journal, ElementsAre("3 on", "3 on", "3 off", "3 on"));
     badges->clearCallback(Notification::VipMail, &listener);
+}
+
+TEST_F(Components, LongMessageShrinksBetweenTheTitleAndTheButtons)
+{
+    std::string announcement;
+    for (int sentence = 0; sentence < 40; ++sentence)
+        announcement += "Máy chủ sẽ bảo trì từ 2 giờ đến 4 giờ sáng để nâng cấp hệ thống. ";
+    const std::function<DialogCommon*(const std::string&)> kinds[] = {
+        [](const std::string& text) { return DialogNotice::confirm(text, {}, {}); },
+        [](const std::string& text) {
+            auto* alert = make<DialogAlert>(text, Callback(), Callback());
+            alert->open();
+            return alert;
+        },
+    };
+    for (const auto& open : kinds) {
+        for (const std::string& text : {std::string("Ngắn"), announcement}) {
+            DialogCommon* dialog = open(text);
+            app.waitForDialog();
+            const Rect message = app.find("message")->getWorldBox();
+            EXPECT_LE(message.maxY(), dialog->getHeader()->getWorldBox().minY());
+            EXPECT_GE(message.minY(), app.find("confirm")->getWorldBox().maxY());
+            EXPECT_EQ(app.find("message")->getScaleX() == 1, text.size() < 10);
+            dialog->forceClose(true);
+            app.waitForNoDialog();
+        }
+    }
 }
 
 } // namespace

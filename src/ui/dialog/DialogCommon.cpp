@@ -19,6 +19,8 @@ constexpr float kMessageFontSize = 50;
 constexpr float kMessageMargins = 100;
 constexpr float kButtonRise = 50;
 constexpr float kButtonShift = 30;
+// Between a message and the header or the buttons.
+constexpr float kMessageGap = 20;
 
 } // namespace
 
@@ -67,6 +69,16 @@ void DialogCommon::addHeader(Node* panel)
     TUI::center(titleLabel_);
 }
 
+void DialogCommon::placeMessage(Node* message, Node* panel, float rise, float buttonsHeight)
+{
+    const float middle = TUI::height(panel) / 2 - rise;
+    const float buttonsTop = TUI::height(panel) - kButtonRise - buttonsHeight;
+    const float room = 2 * (std::min(middle - kHeaderHeight, buttonsTop - middle) - kMessageGap);
+    if (const float height = TUI::height(message); room > 0 && height > room)
+        message->setScale(room / height);
+    TUI::center(message, {0, -rise});
+}
+
 DialogConfirm::DialogConfirm(Words message, Callback onYes, Callback onNo)
     : DialogConfirm(Text::Confirm, Key::ConfirmDialog, std::move(message), std::move(onYes), std::move(onNo))
 {}
@@ -82,10 +94,10 @@ void DialogConfirm::initContent(Node* panel)
 {
     Label* message = Labels::text(message_, kMessageFontSize, FontStyle::Regular,
                                   {TUI::width(panel) - kMessageMargins, 0}, TextAlign::Center);
-    panel->addChild(message);
-    TUI::center(message);
+    panel->addChild(named("message", message));
     TUI::border(message, Color::Red);
     addButtons(panel);
+    placeMessage(message, panel, 0, buttonsHeight_);
 }
 
 void DialogConfirm::addButtons(Node* panel)
@@ -98,6 +110,7 @@ void DialogConfirm::addButton(Node* panel, Text caption, bool dismisses, Align c
 {
     Node* button = Buttons::glossy(caption, [this, dismisses] { close(dismisses); })->getNode();
     panel->addChild(named(dismisses ? "cancel" : "confirm", button));
+    buttonsHeight_ = std::max(buttonsHeight_, TUI::fullHeight(button));
     TUI::relative(button, corner, Align::BottomCenter, {shift, -kButtonRise});
 }
 

@@ -25,6 +25,9 @@ protected:
     Node* createContent() override;
     /// Fills the frame. It gets the whole panel, header included.
     virtual void initContent(Node* /*panel*/) {}
+    /// Centres a message on the panel, `rise` above its middle. One too long for the room between the header and the
+    /// buttons, which stand on the panel's foot, shrinks until it fits.
+    static void placeMessage(Node* message, Node* panel, float rise, float buttonsHeight);
 
     /// A subclass may choose another before it opens.
     Picture panelPicture_ = Picture::DialogPanel;
@@ -56,6 +59,7 @@ private:
     std::string message_;
     Callback onYes_;
     Callback onNo_;
+    float buttonsHeight_ = 0;
 };
 
 /// A plain message with one button. Without an `onClose`, dismissing it counts as pressing the button.

@@ -106,7 +106,7 @@ void DialogNotice::initContent(Node* panel)
     Node* message =
         RichText::create(message_, kMessageColor, kMessageFontSize, TUI::width(panel) - kMessageMargins)->getNode();
     panel->addChild(named("message", message));
-    TUI::center(message, {0, -kMessageRise});
+    TUI::border(message, Color::Red);
 
     const int count = static_cast<int>(buttons_.size());
     Grid* row = Grid::create(nullptr, GridFormat::create()->setColumnCount(count)->setCellSpacing({kButtonGap, 0}));
@@ -119,6 +119,7 @@ void DialogNotice::initContent(Node* panel)
     row->updateLayout();
     panel->addChild(row->getNode());
     TUI::alignBottomCenter(row->getNode(), {0, -kButtonRise});
+    placeMessage(message, panel, kMessageRise, TUI::fullHeight(row->getNode()));
 }
 
 void DialogNotice::press(int index)
