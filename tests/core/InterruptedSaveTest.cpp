@@ -2,7 +2,9 @@
 #include "core/cache/FileCache.h"
 #include "core/settings/AppSettings.h"
 #include "core/storage/PathUtil.h"
+#include "core/storage/ResourceManager.h"
 #include "ids/FileName.h"
+#include "ids/Picture.h"
 #include "network/entities/ServerEntities.h"
 #include "network/wire/BufferReader.h"
 #include "network/wire/BufferWriter.h"
@@ -326,6 +328,31 @@ TEST(InterruptedSave, AFullDiskFailsTheSaveAndKeepsTheOldFile)
     Generations started;
     launch(Generations(std::size(kStores), 1), std::nullopt, started);
     EXPECT_THAT(started, testing::Each(1));
+}
+
+TEST(InterruptedSave, AnAssetInstallCutShortIsDoneAgainAtTheNextStart)
+{
+    forgetEarlierTests();
+    std::mt19937 random(fromEnvironment("TOLVY_TEST_SEED", 1));
+    std::uniform_int_distribution<int> delay(0, 100'000);
+    const int kills = std::max(fromEnvironment("TOLVY_TEST_KILLS", 30) / 8, 1);
+    for (int round = 0; round < kills; ++round) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            // As a new version of the packaged database would.
+            Preferences::setInt(ResourceManager::DB_VERSION_KEY, -1);
+            ResourceManager::getInstance();
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    inOtherProcess([] {
+        const std::string picture = ResourceManager::getInstance()->getText(R::text(Picture::AvatarRat));
+        EXPECT_THAT(picture, testing::StartsWith("\x89PNG"));
+    });
 }
 
 } // namespace
