@@ -12,6 +12,7 @@
 #include "ui/dialog/DialogNotice.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/GeneralErrorMessages.h"
+#include "ui/widgets/Labels.h"
 #include "ui/widgets/Loadings.h"
 #include "ui/widgets/Toasts.h"
 
@@ -129,8 +130,8 @@ void FootballBetScene::initMain()
     tabs_->addOnTabSelectedCallback([this](Ref*, int tab) { loadTab(tab); });
 }
 
-void FootballBetScene::createTab(Tab tab, Node* strip, const std::string& name, Text caption,
-                                 const std::vector<std::pair<Text, float>>& columns)
+Label* FootballBetScene::createTab(Tab tab, Node* strip, const std::string& name, Text caption,
+                                   const std::vector<std::pair<Text, float>>& columns)
 {
     const float width = TUI::width(listArea_);
     const float tabWidth = width / static_cast<float>(TabCount);
@@ -152,6 +153,7 @@ void FootballBetScene::createTab(Tab tab, Node* strip, const std::string& name, 
     list->getGrid()->getFormat()->setColumns({width})->setCellSpacing({0, kRowGap});
     list->setContentSize({width, TUI::bottom(header)});
     tabs_->addTabChild(tab, put(listArea_, list, BottomLeft));
+    return label;
 }
 
 void FootballBetScene::createMatchTab(Node* strip)
@@ -183,13 +185,24 @@ void FootballBetScene::createSysCuocTab(Node* strip)
 void FootballBetScene::createWinCuocTab(Node* strip)
 {
     using enum Text;
-    createTab(
+    Label* caption = createTab(
         Winnings, strip, "winningsTab", WinningsTab,
         {{TimeColumn, 301}, {MatchColumn, 786}, {AmountWonColumn, 276}, {WinNoteColumn, 281}, {ClaimColumn, 260}});
 
+    // The badge sits inside the tab, beside its caption: above it, it would cover the help button and the caption.
+    Node* button = tabs_->getTabButton(Winnings);
     badge_ = named("unclaimed", TSprite::sprite(Picture::FootballUnclaimedBadge));
-    put(getContent(), badge_.get(), TopRight, {-kBadgeInset, TUI::height(header_) - TUI::height(badge_) / 2});
+    put(getContent(), badge_.get());
+    TUI::relative(badge_, MiddleRight, MiddleRight, button, {-kBadgeInset, 0});
     badgeLabel_ = put(badge_, line("", kBadgeFontSize));
+    // A caption that would reach the badge moves to the left of it, smaller if need be.
+    const float badgeRoom = TUI::fullWidth(badge_) + kBadgeInset;
+    if (TUI::width(caption) / 2 > TUI::fullWidth(button) / 2 - badgeRoom - kBadgeInset) {
+        const float captionRoom = TUI::fullWidth(button) - badgeRoom - 2 * kBadgeInset;
+        if (TUI::width(caption) > captionRoom)
+            Labels::shrinkToFit(caption, captionRoom);
+        TUI::alignCenter(caption, button, {-badgeRoom / 2, 0});
+    }
     showUnclaimed(0);
 }
 

@@ -42,8 +42,9 @@ protected:
 private:
     enum Tab { Matches, OwnBets, LatestBets, Winnings, TabCount };
 
-    void createTab(Tab tab, Node* strip, const std::string& name, Text caption,
-                   const std::vector<std::pair<Text, float>>& columns);
+    /// Returns the tab's caption.
+    Label* createTab(Tab tab, Node* strip, const std::string& name, Text caption,
+                     const std::vector<std::pair<Text, float>>& columns);
     void whenSummary(FootballBetInfoData* summary);
     void loadTab(int tab);
     template <class Entry>
