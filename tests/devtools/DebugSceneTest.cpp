@@ -189,7 +189,8 @@ TEST_F(DeveloperTools, ThePanelsWithoutATabWork)
     app.find("debugList")->setVisible(false);
     Node* tests = scene->createUTTab();
     tapRow("c2");
-    EXPECT_TRUE(app.showsText("Passed in"));
+    const std::string passed = R::text(Text::SelfTestPassed);
+    EXPECT_TRUE(app.showsText(passed.substr(0, passed.find('{'))));
     app.screenshot("debug-tests");
     tests->setVisible(false);
     scene->createScenesTab();
