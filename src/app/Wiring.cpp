@@ -6,6 +6,7 @@
 #include "core/util/Log.h"
 #include "devtools/Debugger.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/account/DialogChangePassword.h"
 #include "host/social/FacebookService.h"
 #include "ids/Text.h"
 #include "minigames/football/FootballBetScene.h"
@@ -56,6 +57,7 @@ void startServices()
     Log::setSink([](const std::string& line) { Debugger::getIntance()->log(line); });
     FootballBetUtil::init();
     FootballBetScene::hearLateReplies();
+    DialogChangePassword::hearLateReplies();
 }
 
 void wireScenes()

@@ -1,6 +1,7 @@
 #include "core/session/AccountRules.h"
 #include "core/session/SessionData.h"
 #include "dialogs/account/DialogRecoverPassword.h"
+#include "network/data/account/LoginData.h"
 #include "profile/ProfileScenario.h"
 #include "ui/avatars/AvatarFrame.h"
 #include "ui/widgets/Loadings.h"
@@ -148,11 +149,19 @@ TEST_F(AccountTest, AChangedPasswordCarriesTheSessionOverALostLink)
     app.waitForNoDialog();
     app.waitUntil([] { return settings()->getString(Setting::LoginPassword) == "matkhau3"; });
 
+    // The third time the player has left the profile before the answer comes.
+    tapAndWait("changePassword");
+    server.delay(Op::UpdatePassword, 2);
+    submitPasswords("matkhau3", "matkhau4", "matkhau4");
+    open(SceneId::MainLobby);
+    app.waitUntil([] { return settings()->getString(Setting::LoginPassword) == "matkhau4"; });
+    EXPECT_EQ(player()->getData()->loginPassword, "matkhau4");
+
     server.cut();
     Dialogs::playerInfo(player()->getId());
     app.waitUntil([&] { return server.sent(Op::NewConnection).size() + server.sent(Op::Login).size() > 1; });
     app.runFor(2);
-    EXPECT_EQ(app.sceneId(), SceneId::Profile);
+    EXPECT_EQ(app.sceneId(), SceneId::MainLobby);
     EXPECT_TRUE(server.isOnline(server.player()));
 }
 
@@ -182,6 +191,14 @@ TEST_F(AccountTest, APasswordIsRecoveredByItsUserName)
 
     server.setListening(true);
     waitForIdleDialog();
+    app.tap("confirm");
+    app.waitForNoDialog();
+    EXPECT_THAT(answer, HasSubstr("Mật khẩu mới"));
+
+    answer.clear();
+    Dialogs::recoverPassword([&](const std::string& text) { answer = text; });
+    waitForIdleDialog();
+    app.type("recoverName", "lan");
     app.tap("confirm");
     app.waitForNoDialog();
     EXPECT_THAT(answer, HasSubstr("Mật khẩu mới"));

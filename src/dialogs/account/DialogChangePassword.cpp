@@ -8,6 +8,7 @@
 #include "ids/Text.h"
 #include "ids/Token.h"
 #include "network/commands/SessionCommands.h"
+#include "network/connection/ServerAPI.h"
 #include "network/data/account/LoginData.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/grid/Grid.h"
@@ -18,6 +19,8 @@
 #include "ui/widgets/Loadings.h"
 #include "ui/widgets/Toasts.h"
 
+#include <optional>
+
 namespace tolvy {
 namespace {
 
@@ -27,17 +30,34 @@ constexpr float kSpacing = 50;
 constexpr float kFontSize = 50;
 constexpr float kWarningSeconds = 30;
 
-/// Every reconnect sends the login record's password, and the next start sends the stored one.
-void rememberPassword(const std::string& password)
+/// The new password of the change that waits for the server's answer, if one does.
+std::optional<std::string>& awaitedPassword()
 {
+    static std::optional<std::string> awaited;
+    return awaited;
+}
+
+/// Every reconnect sends the login record's password, and the next start sends the stored one.
+void rememberAwaitedPassword()
+{
+    const std::optional<std::string> password = std::exchange(awaitedPassword(), std::nullopt);
+    if (!password)
+        return;
     if (LoginData* login = Global::getInstance()->getPlayerInfo()->getData())
-        login->loginPassword = password;
+        login->loginPassword = *password;
     AppSettings* settings = AppSettings::getInstance();
     if (static_cast<LoginKind>(settings->getInt(Setting::LoginKind)) == LoginKind::Account)
-        settings->set(Setting::LoginPassword, password);
+        settings->set(Setting::LoginPassword, *password);
 }
 
 } // namespace
+
+void DialogChangePassword::hearLateReplies()
+{
+    // A change of scene drops the request, but the server changes the password all the same.
+    ServerAPI::global(Event::UpdatePasswordSuccess, [](BufferReader*) { rememberAwaitedPassword(); });
+    ServerAPI::global(Event::UpdatePasswordFailure, [](BufferReader*) { awaitedPassword().reset(); });
+}
 
 DialogChangePassword::DialogChangePassword()
     : DialogCommon(Text::ChangePassword), warning_(PASSWORD_VALIDATION, Text::PasswordCharacters, kWarningSeconds)
@@ -101,11 +121,16 @@ void DialogChangePassword::changePassword()
         return;
     }
     Loadings::lockNode(getContent());
-    const auto changed = [password = new_->val(), show = whileOpen([this] { whenChanged(); })]() mutable {
-        rememberPassword(password);
+    awaitedPassword() = new_->val();
+    const auto changed = [show = whileOpen([this] { whenChanged(); })]() mutable {
+        rememberAwaitedPassword();
         show();
     };
-    UpdatePasswordCommand::send(current_->val(), new_->val(), changed, whileOpen([this] { whenRefused(); }));
+    const auto refused = [show = whileOpen([this] { whenRefused(); })]() mutable {
+        awaitedPassword().reset();
+        show();
+    };
+    UpdatePasswordCommand::send(current_->val(), new_->val(), changed, refused);
 }
 
 void DialogChangePassword::whenChanged()

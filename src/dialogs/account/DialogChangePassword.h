@@ -11,6 +11,9 @@ class DialogChangePassword : public DialogCommon {
 public:
     DialogChangePassword();
 
+    /// Keeps the stored credentials in step with a change whose answer comes after the screen has gone.
+    static void hearLateReplies();
+
     void changePassword();
 
 protected:
