@@ -264,13 +264,13 @@ TEST_F(Shop, PretendsNoPurchaseWithoutAMarket)
 {
     enter(SceneId::Shop);
     tapTab(Text::BuyCoins);
-    app.tap("coinPack0");
-    waitUntilIdle();
+    for (const bool purchasesOn : {true, false}) {
+        AppSettings::getInstance()->set(Setting::IapOn, purchasesOn);
+        app.tap("coinPack0");
+        app.waitForText(R::text(Text::PurchasesUnavailable));
+        app.waitUntilGone(R::text(Text::PurchasesUnavailable));
+    }
     EXPECT_TRUE(server.received(Op::VerifyPurchase).empty());
-
-    AppSettings::getInstance()->set(Setting::IapOn, false);
-    app.tap("coinPack0");
-    app.waitForText(R::text(Text::PurchasesUnavailable));
 }
 
 } // namespace

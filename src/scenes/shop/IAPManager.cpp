@@ -76,6 +76,7 @@ void IAPManager::buyItem(const std::string& productId)
 
 void IAPManager::whenInitialized(const StoreEvent& event)
 {
+    billingSupported_ = true;
     for (const MarketItem& item : event.marketItems) {
         if (ShopIAPPack* pack = ServerEntities::getInstance()->iapPacks()->getById(item.productId))
             pack->name = item.priceText;
@@ -95,6 +96,8 @@ void IAPManager::whenMarketPurchase(const StoreEvent& event)
 
 void IAPManager::whenPurchaseFinished(const StoreEvent& event)
 {
+    if (event.kind == StoreEvent::Kind::BillingNotSupported)
+        billingSupported_ = false;
     FacebookFields fields{{"iap-result", event.name()}};
     if (event.item)
         fields["item-id"] = event.item->itemId;

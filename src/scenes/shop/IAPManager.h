@@ -34,6 +34,8 @@ public:
     static IAPManager* getInstance();
 
     void buyItem(const std::string& productId);
+    /// Until the store says otherwise. A device without a market never sells anything.
+    bool isBillingSupported() const { return billingSupported_; }
 
     // Each replaces the callback before it.
     void onAndroidPurchase(AndroidPurchase callback) { androidPurchase_ = std::move(callback); }
@@ -52,6 +54,7 @@ private:
     AndroidPurchase androidPurchase_;
     IosPurchase iosPurchase_;
     std::function<void()> purchaseFinished_;
+    bool billingSupported_ = true;
 };
 
 } // namespace tolvy

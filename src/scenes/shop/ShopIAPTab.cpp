@@ -17,6 +17,17 @@ bool arePurchasesOn()
     return AppSettings::getInstance()->getBool(Setting::IapOn);
 }
 
+/// The player is told rather than left waiting for a market that isn't there.
+bool canBuy()
+{
+    return arePurchasesOn() && IAPManager::getInstance()->isBillingSupported();
+}
+
+void sayPurchasesUnavailable()
+{
+    Toasts::top(Text::PurchasesUnavailable);
+}
+
 } // namespace
 
 void ShopScene::initIap()
@@ -30,7 +41,10 @@ void ShopScene::initIap()
     });
     billing->onIosPurchase(
         [](const std::string& receipt) { VerifyTransactionReceipeCommand::send(receipt, onIAPSuccess, onIAPFailure); });
-    billing->onPurchaseFinished({});
+    billing->onPurchaseFinished([] {
+        if (!IAPManager::getInstance()->isBillingSupported())
+            sayPurchasesUnavailable();
+    });
 }
 
 void ShopScene::closeIap()
@@ -39,6 +53,7 @@ void ShopScene::closeIap()
         return;
     IAPManager::getInstance()->onAndroidPurchase({});
     IAPManager::getInstance()->onIosPurchase({});
+    IAPManager::getInstance()->onPurchaseFinished({});
 }
 
 Node* ShopScene::initIAPTab()
@@ -59,10 +74,10 @@ PackShelf::Pack ShopScene::createIAPPack(const ShopIAPPack& pack)
 
 void ShopScene::buyIAPPack(const ShopIAPPack& pack)
 {
-    if (arePurchasesOn())
+    if (canBuy())
         IAPManager::getInstance()->buyItem(pack.productId);
     else
-        Toasts::top(Text::PurchasesUnavailable);
+        sayPurchasesUnavailable();
 }
 
 void ShopScene::onIAPSuccess(int coins)
