@@ -1,5 +1,7 @@
 #include "platform/engine/nodes/Label.h"
 #include "platform/engine/scene/Layer.h"
+#include "platform/engine/text/Font.h"
+#include "platform/engine/text/TextLayout.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "platform/engine/widgets/TableScrollView.h"
@@ -108,6 +110,36 @@ TEST_F(Widgets, EditBoxEditsByCharacters)
     app.press(EditKey::Copy);
     EXPECT_EQ(box->getText(), "123");
     EXPECT_EQ(Director::getInstance()->getView()->getClipboard(), "Tiến lệ");
+}
+
+TEST_F(Widgets, EditBoxOfAnyTextTakesSeveralLines)
+{
+    const float narrow = TextLayout("Tứ quý", Font::get({}), 40).getWidth() - 1;
+    const TextLayout layout("Tứ quý\nBa đôi", Font::get({}), 40, narrow);
+    ASSERT_EQ(layout.getLineCount(), 3);
+    EXPECT_EQ(layout.getLineStart(1), std::string("Tứ ").size());
+    EXPECT_EQ(layout.getLineEnd(1), std::string("Tứ quý").size());
+    EXPECT_EQ(layout.lineOf(layout.getLineEnd(1) + 1), 2);
+    EXPECT_EQ(layout.byteAt(2, 1000), layout.getLineEnd(2));
+
+    EditBox* box = place(EditBox::create({400, 300}));
+    box->setInputMode(InputMode::Any);
+    app.type(box, "Tiến lên\r\nmiền Nam");
+    app.press(EditKey::Return);
+    EXPECT_TRUE(box->isEditing());
+    box->insertText("Chặt");
+    EXPECT_EQ(box->getText(), "Tiến lên\nmiền Nam\nChặt");
+
+    // A touch finds its line: the first at the top, the second below it.
+    app.tap(box, {0.01f, 0.97f});
+    box->insertText("1");
+    app.tap(box, {0.01f, 0.75f});
+    box->insertText("2");
+    EXPECT_EQ(box->getText(), "1Tiến lên\n2miền Nam\nChặt");
+
+    box->setInputMode(InputMode::SingleLine);
+    app.press(EditKey::Return);
+    EXPECT_FALSE(box->isEditing());
 }
 
 TEST_F(Widgets, DriverRefusesWhatAFingerCouldNotReach)

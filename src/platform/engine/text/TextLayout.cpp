@@ -30,15 +30,16 @@ TextLayout::TextLayout(std::string_view text, const Font& font, float fontSize, 
     bytes_ = valid.size();
     for (size_t start = 0; !valid.empty() && start <= valid.size();) {
         const size_t end = std::min(valid.find('\n', start), valid.size());
-        addParagraph(std::string_view(valid).substr(start, end - start), maxWidth);
+        addParagraph(std::string_view(valid).substr(start, end - start), start, maxWidth);
         start = end + 1;
     }
 }
 
-void TextLayout::addParagraph(std::string_view paragraph, float maxWidth)
+void TextLayout::addParagraph(std::string_view paragraph, size_t offset, float maxWidth)
 {
     const std::vector<ShapedGlyph> glyphs = font_->shape(paragraph);
     const auto isBlank = [&](size_t i) { return paragraph[glyphs[i].cluster] == ' '; };
+    const auto byteOf = [&](size_t i) { return offset + (i < glyphs.size() ? glyphs[i].cluster : paragraph.size()); };
 
     size_t start = 0;
     size_t wordStart = 0;
@@ -56,17 +57,17 @@ void TextLayout::addParagraph(std::string_view paragraph, float maxWidth)
         size_t end = next;
         while (end > start && isBlank(end - 1))
             --end;
-        addLine(std::span(glyphs).subspan(start, end - start));
+        addLine(std::span(glyphs).subspan(start, end - start), offset, byteOf(start), byteOf(end));
         start = next;
         width = 0;
         i = next - 1;
     }
-    addLine(std::span(glyphs).subspan(start));
+    addLine(std::span(glyphs).subspan(start), offset, byteOf(start), offset + paragraph.size());
 }
 
-void TextLayout::addLine(std::span<const ShapedGlyph> glyphs)
+void TextLayout::addLine(std::span<const ShapedGlyph> glyphs, size_t offset, size_t start, size_t end)
 {
-    Line& line = lines_.emplace_back(Line{{glyphs.begin(), glyphs.end()}});
+    Line& line = lines_.emplace_back(Line{{glyphs.begin(), glyphs.end()}, 0, offset, start, end});
     for (const ShapedGlyph& glyph : glyphs)
         line.width += glyph.advance * fontSize_;
 }
@@ -76,23 +77,37 @@ float TextLayout::getWidth() const
     return lines_.empty() ? 0 : std::ranges::max_element(lines_, {}, &Line::width)->width;
 }
 
-float TextLayout::caretX(size_t byte) const
+int TextLayout::lineOf(size_t byte) const
+{
+    int found = 0;
+    for (int line = 1; line < getLineCount() && lines_[line].start <= byte; ++line)
+        found = line;
+    return found;
+}
+
+float TextLayout::caretX(int line, size_t byte) const
 {
     float x = 0;
-    for (size_t i = 0; !lines_.empty() && i < lines_[0].glyphs.size() && lines_[0].glyphs[i].cluster < byte; ++i)
-        x += lines_[0].glyphs[i].advance * fontSize_;
+    if (line < 0 || line >= getLineCount())
+        return x;
+    for (const ShapedGlyph& glyph : lines_[line].glyphs) {
+        if (lines_[line].paragraph + glyph.cluster >= byte)
+            break;
+        x += glyph.advance * fontSize_;
+    }
     return x;
 }
 
-size_t TextLayout::byteAt(float x) const
+size_t TextLayout::byteAt(int line, float x) const
 {
-    for (size_t i = 0; !lines_.empty() && i < lines_[0].glyphs.size(); ++i) {
-        const ShapedGlyph& glyph = lines_[0].glyphs[i];
+    if (line < 0 || line >= getLineCount())
+        return bytes_;
+    for (const ShapedGlyph& glyph : lines_[line].glyphs) {
         if (x < glyph.advance * fontSize_ / 2)
-            return glyph.cluster;
+            return lines_[line].paragraph + glyph.cluster;
         x -= glyph.advance * fontSize_;
     }
-    return bytes_;
+    return lines_[line].end;
 }
 
 void TextLayout::drawLine(Renderer& renderer, const Transform& transform, int line, Vec2 pen, Color color) const

@@ -11,6 +11,8 @@ namespace tolvy {
 namespace {
 
 constexpr float kCaretWidth = 3;
+/// Between the top of a box of several lines and its first line.
+constexpr float kLineInset = 5;
 constexpr double kBlinkSeconds = 1;
 constexpr Color kSelectionColor = Color::hex(0x26ADED, 130);
 constexpr std::string_view kDot = "•";
@@ -138,6 +140,7 @@ void EditBox::endEditing()
     insertText(std::string(composition_));
     dropFocus();
     scrollX_ = 0;
+    scrollY_ = 0;
     if (View* view = Director::getInstance()->getView())
         view->stopTextEntry();
     if (delegate_)
@@ -156,8 +159,10 @@ bool EditBox::accepts(char32_t character) const
     switch (mode_) {
     case InputMode::Numeric: return isDigit;
     case InputMode::PhoneNumber: return isDigit || character == '+';
-    default: return character >= ' ' && character != 0x7F;
+    case InputMode::Any: return character == '\n' || (character >= ' ' && character != 0x7F);
+    case InputMode::SingleLine: break;
     }
+    return character >= ' ' && character != 0x7F;
 }
 
 void EditBox::insertText(std::string_view text)
@@ -208,6 +213,8 @@ void EditBox::pressKey(EditKey key, bool selecting)
         return key == EditKey::Cut ? replaceSelection({}) : void();
     case EditKey::Paste: return insertText(view ? view->getClipboard() : "");
     case EditKey::Return:
+        if (isMultiline())
+            return insertText("\n");
         endEditing();
         if (delegate_)
             delegate_->editBoxReturn(this);
@@ -240,11 +247,36 @@ void EditBox::moveCaret(size_t byte, bool selecting)
     caretMovedAt_ = Clock::now();
 }
 
+TextLayout EditBox::layOut(const std::string& text, float fontSize) const
+{
+    const float room = std::max(0.f, getContentSize().width - 2 * padding_);
+    return TextLayout(text, Font::get({}), fontSize, isMultiline() ? std::max(room, 1.f) : 0);
+}
+
+float EditBox::lineHeight(float fontSize) const
+{
+    return Font::get({}).getLineHeight() * fontSize;
+}
+
+float EditBox::lineTop(int line, float fontSize) const
+{
+    const float height = getContentSize().height;
+    if (!isMultiline())
+        return (height + lineHeight(fontSize)) / 2;
+    return height - kLineInset - static_cast<float>(line) * lineHeight(fontSize) + scrollY_;
+}
+
 size_t EditBox::byteUnder(Vec2 world) const
 {
     const std::string visible = shown(text_);
-    const size_t shownByte =
-        TextLayout(visible, Font::get({}), fontSize_).byteAt(toLocal(world).x - padding_ + scrollX_);
+    const TextLayout layout = layOut(visible, fontSize_);
+    const Vec2 local = toLocal(world);
+    int line = 0;
+    if (isMultiline() && layout.getLineCount() > 0) {
+        const float depth = (lineTop(0, fontSize_) - local.y) / lineHeight(fontSize_);
+        line = std::clamp(static_cast<int>(std::floor(depth)), 0, layout.getLineCount() - 1);
+    }
+    const size_t shownByte = layout.byteAt(line, local.x - padding_ + scrollX_);
     size_t byte = 0;
     for (size_t count = characterCount(visible.substr(0, shownByte)); count > 0; --count)
         byte = nextBoundary(text_, byte);
@@ -266,9 +298,12 @@ void EditBox::draw(Renderer& renderer, const Transform& transform, Color tint)
     const Size size = getContentSize();
     const Rect field(padding_ - kCaretWidth, 0, size.width - 2 * (padding_ - kCaretWidth), size.height);
     const auto drawText = [&](const std::string& text, float fontSize, Color color) {
-        const Font& font = Font::get({});
-        const Vec2 pen(padding_ - scrollX_, size.height / 2 + (font.getLineHeight() / 2 - font.getAscent()) * fontSize);
-        TextLayout(text, font, fontSize).drawLine(renderer, transform, 0, pen, color * tint);
+        const TextLayout layout = layOut(text, fontSize);
+        const int lines = isMultiline() ? layout.getLineCount() : std::min(layout.getLineCount(), 1);
+        for (int line = 0; line < lines; ++line) {
+            const Vec2 pen(padding_ - scrollX_, lineTop(line, fontSize) - Font::get({}).getAscent() * fontSize);
+            layout.drawLine(renderer, transform, line, pen, color * tint);
+        }
     };
     renderer.clipToBox(transform.apply(field), [&] {
         if (isEditing())
@@ -284,22 +319,37 @@ void EditBox::draw(Renderer& renderer, const Transform& transform, Color tint)
 void EditBox::drawEditing(Renderer& renderer, const Transform& transform, Color tint)
 {
     const std::string whole = std::string(text_).insert(caret_, composition_);
-    const TextLayout layout(shown(whole), Font::get({}), fontSize_);
-    const auto xOf = [&](size_t byte) { return layout.caretX(shown(whole.substr(0, byte)).size()); };
-    const float caretX = xOf(caret_ + composition_.size());
-    const float room = std::max(0.f, getContentSize().width - 2 * padding_);
-    scrollX_ = std::clamp(std::clamp(scrollX_, caretX - room, caretX), 0.f, std::max(0.f, layout.getWidth() - room));
+    const TextLayout layout = layOut(shown(whole), fontSize_);
+    const auto shownByte = [&](size_t byte) { return shown(whole.substr(0, byte)).size(); };
+    const size_t caretByte = shownByte(caret_ + composition_.size());
+    const int caretLine = layout.lineOf(caretByte);
+    const float caretX = layout.caretX(caretLine, caretByte);
+    const float height = lineHeight(fontSize_);
+    if (isMultiline()) {
+        const float depth = static_cast<float>(caretLine) * height;
+        scrollY_ = std::clamp(std::max(scrollY_, depth + height + 2 * kLineInset - getContentSize().height), 0.f,
+                              std::max(0.f, depth));
+    } else {
+        const float room = std::max(0.f, getContentSize().width - 2 * padding_);
+        scrollX_ =
+            std::clamp(std::clamp(scrollX_, caretX - room, caretX), 0.f, std::max(0.f, layout.getWidth() - room));
+    }
 
-    const float height = Font::get({}).getLineHeight() * fontSize_;
-    const auto fill = [&](float from, float to, float thickness, Color color) {
-        const Rect bar(padding_ - scrollX_ + std::min(from, to), (getContentSize().height - height) / 2,
-                       std::abs(to - from), thickness);
+    const auto fill = [&](int line, float from, float to, float thickness, Color color) {
+        const Rect bar(padding_ - scrollX_ + std::min(from, to), lineTop(line, fontSize_) - height, std::abs(to - from),
+                       thickness);
         renderer.drawQuad({Texture::white(), color * tint}, transform, bar, {});
     };
-    fill(xOf(selectionStart_), xOf(caret_), height, kSelectionColor);
-    fill(xOf(caret_), caretX, kCaretWidth, fontColor_);
+    const auto [first, last] = std::minmax(shownByte(selectionStart_), shownByte(caret_));
+    for (int line = 0; first != last && line < layout.getLineCount(); ++line) {
+        const size_t from = std::max(first, layout.getLineStart(line));
+        const size_t to = std::min(last, layout.getLineEnd(line));
+        if (from < to)
+            fill(line, layout.caretX(line, from), layout.caretX(line, to), height, kSelectionColor);
+    }
+    fill(caretLine, layout.caretX(caretLine, shownByte(caret_)), caretX, kCaretWidth, fontColor_);
     if (std::fmod(Clock::now() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2)
-        fill(caretX, caretX + kCaretWidth, height, fontColor_);
+        fill(caretLine, caretX, caretX + kCaretWidth, height, fontColor_);
 }
 
 } // namespace tolvy

@@ -9,7 +9,7 @@ namespace tolvy {
 
 class EditBox;
 
-/// Every box holds one line; the mode says which characters it takes.
+/// Which characters a box takes; only `Any` takes line feeds, and so several lines.
 enum class InputMode { Any, Numeric, PhoneNumber, SingleLine };
 /// Apart from `Password`, only a hint for an on-screen keyboard.
 enum class InputFlag { None, Password, Sensitive, LowerCase };
@@ -24,7 +24,8 @@ public:
     virtual void editBoxReturn(EditBox* /*box*/) {}
 };
 
-/// A line of text that is edited in place. A tap starts the editing; return or a tap elsewhere ends it.
+/// Text that is edited in place. A tap starts the editing; return or a tap elsewhere ends it. In `InputMode::Any` the
+/// text takes several lines: it wraps at the box's width, and return starts a new line.
 class EditBox : public Node, public TextInput {
 public:
     /// The background, which may be null, follows the box's size.
@@ -71,7 +72,12 @@ protected:
 
 private:
     void listenToTouches();
+    bool isMultiline() const { return mode_ == InputMode::Any; }
     bool accepts(char32_t character) const;
+    TextLayout layOut(const std::string& text, float fontSize) const;
+    float lineHeight(float fontSize) const;
+    /// In the box's own units, from its bottom edge.
+    float lineTop(int line, float fontSize) const;
     std::string selection() const;
     void replaceSelection(const std::string& text);
     void moveCaret(size_t byte, bool selecting);
@@ -98,6 +104,8 @@ private:
     size_t caret_ = 0;
     size_t selectionStart_ = 0;
     float scrollX_ = 0;
+    /// How far a text of several lines is scrolled up to show the caret.
+    float scrollY_ = 0;
     double caretMovedAt_ = 0;
 };
 
