@@ -4,6 +4,7 @@
 #include "platform/engine/web/WebAddress.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace tolvy {
 namespace {
@@ -39,9 +40,15 @@ void WebView::navigate(const std::string& url, size_t kept)
     if (url.empty())
         return;
     unschedule(kNavigationTimer);
+    deciding_ = true;
     scheduleOnce(kNavigationTimer, 0, guarded(this, [this, url, kept] {
-                     if (!onShouldStartLoading || onShouldStartLoading(this, url))
+                     deciding_ = false;
+                     if (!onShouldStartLoading || onShouldStartLoading(this, url)) {
+                         heldOutcome_ = {};
                          startLoading(url, kept);
+                     } else if (heldOutcome_) {
+                         std::exchange(heldOutcome_, {})();
+                     }
                  }));
 }
 
@@ -51,12 +58,19 @@ void WebView::startLoading(const std::string& url, size_t kept)
     history_.push_back(url);
     const WebAddress address = WebAddress::split(url);
     const auto whenDone = [this, address](const std::string& foundAt, std::optional<WebPage> page) {
-        const auto report = page ? onDidFinishLoading : onDidFailLoading;
-        history_.back() = WebAddress{foundAt, address.fragment}.full();
-        show(page.value_or(WebPage{.background = kBlankColor}));
-        scrollToAnchor(address.fragment);
-        if (report)
-            report(this, foundAt);
+        auto loaded = std::make_shared<std::optional<WebPage>>(std::move(page));
+        auto finish = [this, address, foundAt, loaded] {
+            const auto report = *loaded ? onDidFinishLoading : onDidFailLoading;
+            history_.back() = WebAddress{foundAt, address.fragment}.full();
+            show(loaded->value_or(WebPage{.background = kBlankColor}));
+            scrollToAnchor(address.fragment);
+            if (report)
+                report(this, foundAt);
+        };
+        if (deciding_)
+            heldOutcome_ = std::move(finish);
+        else
+            finish();
     };
     loader_ = Retained<WebLoader>::adopt(
         new WebLoader(address.document, getViewSize() / kUnitsPerCssPixel, guarded(this, whenDone)));

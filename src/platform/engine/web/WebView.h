@@ -46,6 +46,10 @@ private:
     /// The last entry is the page on show, even if that failed to load.
     std::vector<std::string> history_;
     bool scalesToFit_ = false;
+    /// While a new address waits to be allowed, the load before it may still end; what it brings waits here, and is
+    /// dropped once the new one starts.
+    bool deciding_ = false;
+    std::function<void()> heldOutcome_;
 };
 
 } // namespace tolvy
