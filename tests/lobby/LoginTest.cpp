@@ -2,9 +2,11 @@
 #include "lobby/LobbyScenario.h"
 #include "network/commands/SocialCommands.h"
 #include "platform/engine/widgets/EditBox.h"
+#include "scenes/Scenes.h"
 #include "support/OtherProcess.h"
 #include "support/Sandbox.h"
 #include "support/ScriptedHost.h"
+#include "ui/scene/TScene.h"
 
 #include <fstream>
 
@@ -33,6 +35,20 @@ protected:
         return dynamic_cast<EditBox*>(app.find(name)->getChildren().back().get());
     }
 };
+
+TEST_F(LoginTest, AnIdWithoutAClassOfItsOwnGivesTheLoginScene)
+{
+    Scenes scenes;
+    for (const int id : {7, 12, -1, 99}) {
+        const Retained<TScene> scene = scenes.create(static_cast<SceneId>(id));
+        ASSERT_TRUE(scene) << id;
+        EXPECT_EQ(scene->sceneId(), SceneId::Login) << id;
+    }
+    EXPECT_EQ(scenes.getSceneName(SceneId::VipMail), R::text(Text::UnnamedScene));
+    EXPECT_EQ(scenes.getSceneName(static_cast<SceneId>(99)), R::text(Text::UnnamedScene));
+    EXPECT_EQ(scenes.getSceneName(SceneId::Register), R::text(Text::RegisterSceneName));
+    EXPECT_EQ(scenes.getDefaultSceneId(), SceneId::Login);
+}
 
 TEST_F(LoginTest, LogsInByItselfAndWelcomesANewPlayer)
 {

@@ -64,6 +64,14 @@ TEST_F(InvitationTest, TheRankingOpensAmongFacebookFriendsOrElseAmongEveryone)
     app.waitFor("friendsTab", 5);
 }
 
+TEST_F(InvitationTest, TheOlderInvitationDialogListsTheSameFriends)
+{
+    logInWithFacebook(3);
+    Dialogs::inviteFBFriend();
+    waitForIdleDialog();
+    EXPECT_EQ(static_cast<FBFriendGrid*>(app.find("invitable"))->size(), 3);
+}
+
 TEST_F(InvitationTest, PagesAreToppedUpAndInvitedFriendsEarnTheBonus)
 {
     settings()->set(Setting::FacebookPageSize, 6);
