@@ -124,13 +124,14 @@ TEST_F(Vip, ChecksAMailBeforeSendingIt)
     EXPECT_TRUE(server.received(Op::SendMail).empty());
 
     server.player().vipLevel = 0;
-    write("Hỏi?", "Nạp bị lỗi");
+    write("Hỏi?", "Nạp thẻ 50.000đ\nbị lỗi");
     expectToast(Text::MailNotSent);
+    app.screenshot("vip-write-lines");
     server.player().vipLevel = 3;
     app.tap("sendMail");
     answer(Text::MailSent);
     EXPECT_EQ(mail().threads.at(1).title, "Hỏi?");
-    EXPECT_EQ(mail().threads.at(1).entries.at(0).text, "Nạp bị lỗi");
+    EXPECT_EQ(mail().threads.at(1).entries.at(0).text, "Nạp thẻ 50.000đ\nbị lỗi");
 }
 
 TEST_F(Vip, ReadsAnswersAndRatesAMail)
