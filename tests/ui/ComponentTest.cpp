@@ -94,7 +94,7 @@ TEST_F(Components, LoadingCountsItsStartsAndTimesOutFromTheFirst)
         put(loading);
         return loading;
     };
-    LoadingBase* counting = overlay(8);
+    const Retained<LoadingBase> counting = overlay(8);
     counting->start();
     counting->start();
     counting->stop();
@@ -106,7 +106,7 @@ TEST_F(Components, LoadingCountsItsStartsAndTimesOutFromTheFirst)
     EXPECT_THAT(journal, ElementsAre("finished"));
 
     journal.clear();
-    LoadingBase* slow = overlay(0);
+    const Retained<LoadingBase> slow = overlay(0);
     slow->start();
     app.runFor(7);
     slow->start();
