@@ -1,5 +1,6 @@
 #include "ui/richtext/RichText.h"
 #include "core/content/EmoticonMap.h"
+#include "core/util/Formats.h"
 #include "network/data/social/ChatRecords.h"
 #include "platform/engine/base/Random.h"
 #include "ui/UiFixture.h"
@@ -70,6 +71,20 @@ TEST_F(Rich, ShowsTypedTextAsItStandsAndLinksTheSender)
     EXPECT_EQ(app.textOf(view), name + ": 1 < 2 \") ");
     app.tap(name + ": ");
     EXPECT_THAT(journal, ElementsAre("42"));
+}
+
+TEST_F(Rich, ElementWithAClickValueAndAProfileLinkAnswersBoth)
+{
+    RichTextEvents::showProfile = [&](int32_t id) { journal.push_back("profile " + std::to_string(id)); };
+    for (const std::string element : {"<text click=v {0}>Tèo</text>", "<img src=gold click=v {0}/>"}) {
+        RichText* text = RichText::create(Formats::format(element, RichTextEvents::showProfileOnClick(9)), 40);
+        text->onClick([&](const std::string& value) { journal.push_back("click " + value); });
+        put(text->getNode());
+        app.tap(TUI::firstChild(text->getNode()));
+        EXPECT_THAT(journal, ElementsAre("click v", "profile 9")) << element;
+        text->getNode()->removeFromParent();
+        journal.clear();
+    }
 }
 
 TEST_F(Rich, EncodedTextShowsExactlyAsTyped)

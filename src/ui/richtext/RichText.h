@@ -63,6 +63,8 @@ class RichTextEvents {
 public:
     /// The attribute that makes an element open a player's profile.
     static std::string showProfileOnClick(int32_t userId);
+    /// What a tap on the element opens, when its tag links a profile; empty otherwise.
+    static Callback profileLink(const RichElement& element);
     static void process(Node* node, const RichElement& element);
 
     /// Opens a player's profile; installed by the application.

@@ -110,14 +110,22 @@ Node* RichText::createElement(const RichElement& element)
     if (label)
         applyStyle(label, attributes.get(Markup::StyleAttribute));
 
-    if (const std::string value = attributes.get(Markup::ClickAttribute); !value.empty()) {
-        const Callback click = guarded(this, [this, value] { callIfSet(click_, value); });
-        if (dynamic_cast<Sprite*>(node))
-            Buttons::simple(node, click);
-        else
-            makeLink(node, click);
-    }
-    RichTextEvents::process(node, element);
+    // A node takes one touch handler, so a click value and a profile link share it.
+    const std::string value = attributes.get(Markup::ClickAttribute);
+    const Callback click = value.empty() ? Callback() : guarded(this, [this, value] { callIfSet(click_, value); });
+    const Callback profile = RichTextEvents::profileLink(element);
+    if (click && dynamic_cast<Sprite*>(node))
+        Buttons::simple(node, [click, profile] {
+            click();
+            callIfSet(profile);
+        });
+    else if (click)
+        makeLink(node, [click, profile] {
+            click();
+            callIfSet(profile);
+        });
+    else if (profile)
+        makeLink(node, profile);
     return node;
 }
 
@@ -127,14 +135,21 @@ std::string RichTextEvents::showProfileOnClick(int32_t userId)
                            R::text(Markup::EventSeparator), userId);
 }
 
-void RichTextEvents::process(Node* node, const RichElement& element)
+Callback RichTextEvents::profileLink(const RichElement& element)
 {
     if (!element.tag)
-        return;
+        return {};
     const auto pieces = ExString::split(ExString::trim(element.tag->attributes.get(Markup::EventAttribute)),
                                         R::text(Markup::EventSeparator));
-    if (pieces.size() >= 2 && pieces[0] == R::text(Markup::ProfileEvent))
-        makeLink(node, [userId = Convert::toInt(pieces[1])] { callIfSet(showProfile, userId); });
+    if (pieces.size() < 2 || pieces[0] != R::text(Markup::ProfileEvent))
+        return {};
+    return [userId = Convert::toInt(pieces[1])] { callIfSet(showProfile, userId); };
+}
+
+void RichTextEvents::process(Node* node, const RichElement& element)
+{
+    if (const Callback link = profileLink(element))
+        makeLink(node, link);
 }
 
 } // namespace tolvy
