@@ -182,10 +182,15 @@ const Store kStores[] = {
 using Generations = std::vector<int>;
 
 /// Starts the client's stores as a new launch does, and reads each one's generation. A message on failure.
+/// Without it the invitations of an earlier second would be dropped while loading.
+void keepInvitations()
+{
+    AppSettings::getInstance()->set(Setting::InviteExpiryDays, 7);
+}
+
 std::variant<Generations, std::string> start()
 {
-    // Old invitations would be dropped while loading.
-    AppSettings::getInstance()->set(Setting::InviteExpiryDays, 7);
+    keepInvitations();
     Generations found;
     for (const Store& store : kStores) {
         const std::optional<int> generation = store.load();
@@ -314,10 +319,12 @@ TEST(InterruptedSave, AFullDiskFailsTheSaveAndKeepsTheOldFile)
 {
     forgetEarlierTests();
     inOtherProcess([] {
+        keepInvitations();
         for (const Store& store : kStores)
             EXPECT_TRUE(store.save(1)) << store.name;
     });
     inOtherProcess([] {
+        keepInvitations();
         // Room for a part of each save only.
         constexpr rlimit kRoom{64, 64};
         std::signal(SIGXFSZ, SIG_IGN);
