@@ -118,6 +118,16 @@ TEST_F(Game, AnInstantWinPaysTheJackpotAfterItsShow)
     app.waitForText(Formats::number(win.i64()));
     app.runFor(1.5);
     app.screenshot("table-jackpot");
+    // The hands turned up round the table stay clear of one another and of the jackpot.
+    const CardViews top = seatIn(SeatPlace::Top).getCards()->getCards();
+    const CardViews right = seatIn(SeatPlace::Right).getCards()->getCards();
+    ASSERT_EQ(top.size(), 13u);
+    ASSERT_EQ(right.size(), 13u);
+    for (const TableCard* card : top) {
+        EXPECT_FALSE(card->getWorldBox().intersects(app.find("jackpot")->getWorldBox()));
+        for (const TableCard* other : right)
+            EXPECT_FALSE(card->getWorldBox().intersects(other->getWorldBox()));
+    }
     waitForResult();
     waitUntilInStep();
     waitForJackpot(table.jackpot);

@@ -15,6 +15,8 @@ constexpr Size kOtherCardStep{38, 38};
 constexpr Size kPileStep{0, -1.5f};
 constexpr float kEdgeDistance = 30;
 constexpr float kSideRise = 20;
+/// A whole hand turned up at the top seat would reach the right seat's cards and the jackpot, so it takes two rows.
+constexpr int kTopCardsPerLine = 7;
 /// A whole hand turned up at the left seat has to end above the own seat's name, which lies below it on every screen.
 constexpr float kLeftCardsReach = 235;
 
@@ -37,6 +39,8 @@ SeatFormat::SeatFormat(SeatPlace place) : place(place)
         offset = {0, kEdgeDistance};
         cards->alignment = Align::Left;
         cards->anchor = Align::TopLeft;
+        if (cards->perLine < 1)
+            cards->perLine = kTopCardsPerLine;
     } else {
         anchor = cards->anchor = isMirrored() ? Align::MiddleRight : Align::MiddleLeft;
         offset = {isMirrored() ? -kEdgeDistance : kEdgeDistance, -kSideRise};
