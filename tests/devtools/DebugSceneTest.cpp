@@ -80,6 +80,8 @@ TEST_F(DeveloperTools, FiftyTapsAndAnXOpenThePanelAndItsButtonEndsTheMode)
     EXPECT_EQ(app.sceneId(), SceneId::Login);
     tapLogo(1);
     app.waitForText(R::text(Text::DeveloperModeOn));
+    app.runFor(0.5);
+    app.screenshot("debug-mode-on");
 
     // Too short, too steep, and too late.
     for (const auto& [second, pause] : {std::pair{Vec2(-190, 190), 0.0}, {{-100, 300}, 0.0}, {{-200, 200}, 1.0}}) {

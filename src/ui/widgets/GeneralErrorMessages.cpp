@@ -57,7 +57,8 @@ std::string GeneralErrorMessages::get(const CreateTableFailedData* refusal)
 std::string GeneralErrorMessages::get(const PlaceCuocFailureData* refusal)
 {
     return choose(refusal,
-                  {Formats::format(Text::BetBelowMinimum, AppSettings::getInstance()->getInt(Setting::FootballMinBet)),
+                  {Formats::format(Text::BetBelowMinimum,
+                                   Formats::number(AppSettings::getInstance()->getInt(Setting::FootballMinBet))),
                    Text::StakeAboveGold},
                   Text::GeneralError);
 }
