@@ -9,12 +9,11 @@
 #include "ids/Text.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/base/EngineLog.h"
+#include "ui/layout/TUI.h"
 #include "ui/scene/SceneManager.h"
 #include "ui/widgets/Labels.h"
-
-#include "ids/Text.h"
-#include "ui/layout/TUI.h"
 #include "ui/widgets/Toasts.h"
+
 #include <mutex>
 #include <numbers>
 
@@ -33,6 +32,7 @@ constexpr float kStrokeToleranceDegrees = 15;
 
 constexpr Margins kBadgeCaps{40, 0, 40, 0};
 constexpr Size kBadgePadding{30, 10};
+constexpr Vec2 kBadgeOffset{-20, -20};
 constexpr float kBadgeOpacity = 0.73f;
 constexpr float kBadgeFontSize = 35;
 constexpr float kBadgeRefreshSeconds = 2;
@@ -53,7 +53,7 @@ void addMemoryBadge(Node* scene)
         label->setText(Formats::format(Text::MemoryBadge, host->getFreeMem(), host->getTotalMem()));
         TUI::size(badge, TUI::size(label) + kBadgePadding);
         TUI::center(label);
-        TUI::alignBottomRight(badge, {-20, -20});
+        TUI::alignBottomRight(badge, kBadgeOffset);
     });
     refresh();
     Director::getInstance()->setShowsStatistics(true);
