@@ -1,5 +1,10 @@
+#include "core/text/R.h"
+#include "ids/FileName.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/services/Files.h"
+#include "support/Sandbox.h"
 #include "ui/UiFixture.h"
+#include "ui/actions/DBAnim.h"
 #include "ui/actions/DBNode.h"
 #include "ui/actions/ScriptAction.h"
 
@@ -72,6 +77,38 @@ TEST_F(Script, MissingAnimationIsAnEmptyNode)
     missing->stop();
     EXPECT_EQ(missing->getContentSize(), Size());
     EXPECT_EQ(missing->getNodeBySlotName("any"), nullptr);
+}
+
+TEST_F(Script, AnimationSitsByItsOffsetAndCountsLoopsSinceItsLastPlay)
+{
+    const std::string folder = Sandbox::writableFolder() + "hopper/";
+    ASSERT_TRUE(Files::createFolder(folder) &&
+                Files::write(folder + R::text(FileName::Skeleton),
+                             R"({"bounds": [-50, -20, 100, 40], "bones": [{"name": "body"}], "slots": [],
+                                 "clips": {"hop": {"duration": 1, "loop": true,
+                                                   "tracks": {"body": {"y": [[0, 0], [1, 10]]}}}}})"));
+    const auto shift = [&](Vec2 offset) {
+        const DBNode* node = put(DBNode::create(folder, "hopper", offset));
+        EXPECT_EQ(node->getContentSize(), Size(100, 40));
+        return node->getAnimation()->getPosition() -
+               put(DBNode::create(folder, "hopper"))->getAnimation()->getPosition();
+    };
+    // Up to 1 it is a share of the box, beyond it points; down is down.
+    EXPECT_EQ(shift({0.5f, 0}), Vec2(50, 0));
+    EXPECT_EQ(shift({2, 0}), Vec2(2, 0));
+    EXPECT_EQ(shift({0, 0.5f}), Vec2(0, -20));
+
+    DBNode* hopper = put(DBNode::create(folder, "hopper", "hop", true));
+    hopper->loop({}, 2, note("second loop"));
+    app.runFor(1.5);
+    EXPECT_TRUE(journal.empty());
+    app.runFor(0.6);
+    hopper->loop({}, 3, note("third loop"));
+    app.runFor(1.1);
+    hopper->play();
+    hopper->loop({}, 1, note("first again"));
+    app.runFor(1.1);
+    EXPECT_THAT(journal, ElementsAre("second loop", "third loop", "first again"));
 }
 
 } // namespace
