@@ -214,6 +214,9 @@ TEST(LoopbackAccounts, OutliveTheServerAndATakenPortIsAnError)
 
         EXPECT_THROW(Server({.gamePort = server.port()}), std::runtime_error);
         EXPECT_THROW(Server({.webPort = server.web.port()}), std::runtime_error);
+        server.setListening(false);
+        EXPECT_THROW(Server({.gamePort = server.port()}), std::runtime_error) << "a pause keeps the port";
+        server.setListening(true);
     }
 }
 

@@ -280,11 +280,12 @@ void Server::cut()
 
 void Server::setListening(bool isOn)
 {
-    listener_.reset();
+    // A port given back could be taken by another server meanwhile, and the client would reach that one.
     if (isOn) {
-        listener_ = std::make_unique<Listener>(port_);
+        listener_->resume();
         return;
     }
+    listener_->pause();
     for (const auto& link : links_)
         close(*link);
 }

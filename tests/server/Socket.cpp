@@ -2,6 +2,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <sys/socket.h>
 
 namespace tolvy::loopback {
 namespace {
@@ -111,6 +112,9 @@ struct Listener::State {
 Listener::Listener(int port) : state_(new State)
 {
     try {
+        // A port that the system picked would be given back while listening pauses; one that was named stays taken.
+        if (port == 0)
+            port = tcp::acceptor(context(), local(0)).local_endpoint().port();
         state_->acceptor = tcp::acceptor(context(), local(port));
     } catch (const std::system_error& error) {
         throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " + error.code().message());
@@ -120,6 +124,21 @@ Listener::Listener(int port) : state_(new State)
 }
 
 Listener::~Listener() = default;
+
+void Listener::pause()
+{
+    // No longer listening, the socket refuses whoever calls, yet keeps the port: without the reuse flag it is no one
+    // else's either.
+    ::shutdown(state_->acceptor.native_handle(), SHUT_RD);
+    state_->acceptor.set_option(tcp::acceptor::reuse_address(false));
+}
+
+void Listener::resume()
+{
+    // The links that were closed linger on the port, and only the flag lets it listen beside them.
+    state_->acceptor.set_option(tcp::acceptor::reuse_address(true));
+    state_->acceptor.listen();
+}
 
 int Listener::port() const
 {

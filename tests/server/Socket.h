@@ -39,6 +39,9 @@ public:
     ~Listener();
 
     int port() const;
+    /// While paused, connections are refused and the port stays reserved.
+    void pause();
+    void resume();
     /// Null when nobody is waiting.
     std::unique_ptr<Socket> accept();
 
