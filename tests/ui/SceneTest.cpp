@@ -71,6 +71,16 @@ TEST_F(Scenes, GoingBackRebuildsWithoutTheInitHookAndHeldNoticesFollowTheNextHoo
         app.waitForScene(earlier);
     }
     EXPECT_THAT(journal, ElementsAre("shop up", "vip up", "held"));
+
+    // Signing in straight into a running game keeps them waiting until the table is left.
+    journal.clear();
+    goTo(SceneId::Login);
+    scenes()->addPendingAction(note("held at sign-in"));
+    goTo(SceneId::Table);
+    EXPECT_TRUE(journal.empty());
+    scenes()->switchScene(SceneId::GameLobby, note("lobby up"));
+    app.waitForScene(SceneId::GameLobby);
+    EXPECT_THAT(journal, ElementsAre("lobby up", "held at sign-in"));
 }
 
 TEST_F(Scenes, DialogReplacesItsNamesakeAndAVetoKeepsItOpen)

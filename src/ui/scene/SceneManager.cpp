@@ -21,6 +21,12 @@ namespace {
 
 constexpr int kExitWithoutScene = -1;
 
+/// Money notices wait while the player signs in or plays, and are shown in the first scene that is neither.
+bool holdsNotices(SceneId id)
+{
+    return id == SceneId::Login || id == SceneId::Table;
+}
+
 /// A scene's init hook that shows a text; none for an empty text.
 template <class Show>
 Callback showing(const std::string& text, Show show)
@@ -145,7 +151,7 @@ void SceneManager::openScene(SceneState* state)
 
 void SceneManager::addPendingAction(Callback action)
 {
-    if (getActiveSceneId() == SceneId::Login || getActiveSceneId() == SceneId::Table)
+    if (holdsNotices(getActiveSceneId()))
         pendingActions_.push_back(std::move(action));
     else
         action();
@@ -173,7 +179,9 @@ void SceneManager::showScene(SceneState* state)
     FacebookService::getInstance()->logEvent(
         "open-scene", {{R::text(Key::AnalyticsSceneId), std::to_string(static_cast<int>(state->getId()))}});
 
-    state->setPendingActions(std::exchange(pendingActions_, {}));
+    // From the login screen a player may go straight back to a game.
+    if (!holdsNotices(state->getId()))
+        state->setPendingActions(std::exchange(pendingActions_, {}));
     scene->setState(state);
     scene->initScene();
     if (active_ != scene)
