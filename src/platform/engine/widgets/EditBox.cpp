@@ -340,7 +340,7 @@ void EditBox::drawEditing(Renderer& renderer, const Transform& transform, Color 
                        thickness);
         renderer.drawQuad({Texture::white(), color * tint}, transform, bar, {});
     };
-    const auto [first, last] = std::minmax(shownByte(selectionStart_), shownByte(caret_));
+    const auto [first, last] = std::minmax({shownByte(selectionStart_), shownByte(caret_)});
     for (int line = 0; first != last && line < layout.getLineCount(); ++line) {
         const size_t from = std::max(first, layout.getLineStart(line));
         const size_t to = std::min(last, layout.getLineEnd(line));
