@@ -21,7 +21,7 @@ bench)
     ;;
 fuzz)
     tools/build.sh fuzz
-    for input in records markup files; do
+    for input in records framing markup files; do
         mkdir -p "build/fuzz/corpus/$input"
         "build/fuzz/bin/fuzz-$input" -dict=tests/fuzz/words.dict -timeout=10 -max_total_time=60 -close_fd_mask=2 \
             -artifact_prefix=build/fuzz/ "${@:2}" "build/fuzz/corpus/$input"
