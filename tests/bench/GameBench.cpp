@@ -4,11 +4,14 @@
 #include "core/settings/AppSettings.h"
 #include "game/table/TableScene.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/graphics/RenderTexture.h"
 #include "support/Scenario.h"
 #include "ui/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 
@@ -17,14 +20,23 @@ namespace {
 
 using loopback::Status;
 using Samples = std::vector<double>;
+using Time = std::chrono::steady_clock;
 
 constexpr Size kFullHd{1920, 1080};
 
+/// When the session began to start its JVM.
+Time::time_point sessionStart;
+
+double millisecondsSince(Time::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Time::now() - start).count();
+}
+
 double millisecondsOf(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Time::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return millisecondsSince(start);
 }
 
 Samples sample(int times, const std::function<void()>& work)
@@ -51,22 +63,39 @@ double peakMegabytes()
     return kilobytes / 1024;
 }
 
+/// The milliseconds that the bare program beside this one takes for `what`, or NaN when it fails.
+double bareMilliseconds(const std::string& what)
+{
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tolvy-bare";
+    const std::unique_ptr<FILE, decltype(&pclose)> output(popen((program.string() + ' ' + what).c_str(), "r"), pclose);
+    double ms = std::nan("");
+    if (!output || std::fscanf(output.get(), "%lf", &ms) != 1)
+        return std::nan("");
+    return ms;
+}
+
 class Session : public Scenario {
 public:
     using Counters = benchmark::UserCounters;
 
+    /// From the start of the JVM, through the window, to the first frame of the login screen; the baseline is a
+    /// program that only opens the window plus one that only starts the JVM.
     void launch(Counters& figures)
     {
-        // The window and the JVM are up by now, and nothing else.
+        // The JVM is up by now, and the first frame opens the window; nothing else has happened.
         Director::getInstance()->drawToView();
         barePeak_ = peakMegabytes();
         server.onLogin = [](loopback::Account& player) { player.features.clear(); };
-        figures["ms"] = millisecondsOf([this] {
-            app.launch();
-            app.waitForScene(SceneId::Login);
-            Director::getInstance()->drawToView();
-        });
+        app.launch();
+        app.waitForScene(SceneId::Login);
+        Director::getInstance()->drawToView();
+        const double launched = millisecondsSince(sessionStart);
         app.waitForScene(SceneId::MainLobby);
+
+        const double bare = bareMilliseconds("window") + bareMilliseconds("jvm");
+        figures["ms"] = launched;
+        figures["bareMs"] = bare;
+        figures["ratio"] = launched / bare;
     }
 
     void buildScenes(Counters& figures)
@@ -123,26 +152,44 @@ public:
         figures["p99Ms"] = percentile(frames, 99);
     }
 
+    /// The baseline is the backdrop alone, drawn blended: it is opaque, so as it stands it is drawn without.
     void drawTable(Counters& figures)
     {
-        // Reading the picture back is what makes the driver finish it, so its cost is taken off both figures.
+        // Reading the picture back is what makes the driver finish it, so its cost is taken off all figures.
         const auto drawn = [] { return percentile(sample(30, [] { Director::getInstance()->capture(kFullHd); }), 50); };
+        Node* backdrop = app.scene()->getBackground();
         const double whole = drawn();
         app.scene()->getContent()->setVisible(false);
-        const double backdrop = drawn();
-        app.scene()->getBackground()->setVisible(false);
+        const double opaque = drawn();
+        backdrop->setCascadeOpacity(true);
+        backdrop->setOpacity(254);
+        const double blended = drawn();
+        backdrop->setOpacity(255);
+        backdrop->setCascadeOpacity(false);
+        backdrop->setVisible(false);
         const double empty = drawn();
         app.scene()->getContent()->setVisible(true);
-        app.scene()->getBackground()->setVisible(true);
+        backdrop->setVisible(true);
         figures["tableMs"] = whole - empty;
-        figures["oneQuadMs"] = backdrop - empty;
+        figures["opaqueBackdropMs"] = opaque - empty;
+        figures["blendedQuadMs"] = blended - empty;
+        figures["ratio"] = (whole - empty) / (blended - empty);
     }
 
+    /// Each frame is drawn at the size of the screen, and the driver finishes it.
     void longestFrame(Counters& figures)
     {
+        const Size screen = Director::getInstance()->getView()->getViewport().size;
+        RenderTexture target(screen);
         Samples frames;
-        playOneGame([&] { frames.push_back(millisecondsOf([this] { frame(); })); });
+        playOneGame([&] {
+            frames.push_back(millisecondsOf([&] {
+                app.step();
+                target.draw(Director::getInstance()->collect(screen));
+            }));
+        });
         figures["ms"] = percentile(frames, 100);
+        figures["medianMs"] = percentile(frames, 50);
     }
 
     void growthPerGame(Counters& figures)
@@ -151,13 +198,21 @@ public:
         measureGrowth(figures, [this] { playOneGame([this] { app.step(0.08); }); });
     }
 
+    /// Each trip adds the table and the lobby to the back stack; the second pair of figures leaves that out.
     void growthPerTrip(Counters& figures)
     {
         leave();
-        measureGrowth(figures, [this] {
-            sit();
-            leave();
-        });
+        measureGrowth(
+            figures,
+            [this] {
+                sit();
+                leave();
+            },
+            [this] {
+                SceneManager* scenes = SceneManager::getInstance();
+                scenes->openScene(scenes->getSceneState());
+                app.waitUntil([&] { return app.scene()->isReady(); });
+            });
     }
 
 private:
@@ -210,7 +265,9 @@ private:
         }
     }
 
-    void measureGrowth(Counters& figures, const std::function<void()>& round)
+    /// `dropHistory`, where given, empties the back stack before and after the rounds, for a second set of figures.
+    void measureGrowth(Counters& figures, const std::function<void()>& round,
+                       const std::function<void()>& dropHistory = {})
     {
         constexpr int kRounds = 200;
         const auto heapKilobytes = [this] {
@@ -218,19 +275,25 @@ private:
             const auto heap = mallinfo2();
             return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
         };
-        const auto growth = [&] {
+        const auto growth = [&](const std::string& name) {
             sample(10, round);
+            if (dropHistory)
+                dropHistory();
             const double before = heapKilobytes();
             sample(kRounds, round);
-            return (heapKilobytes() - before) / kRounds;
+            figures[name] = (heapKilobytes() - before) / kRounds;
+            if (dropHistory) {
+                dropHistory();
+                figures[name + "NoBackStack"] = (heapKilobytes() - before) / kRounds;
+            }
         };
         AppSettings* settings = AppSettings::getInstance();
         const bool counts = settings->getBool(Setting::RefCounting);
         const bool pools = settings->getBool(Setting::RefPool);
-        figures["kbByDefault"] = growth();
+        growth("kbByDefault");
         settings->set(Setting::RefCounting, true);
         settings->set(Setting::RefPool, false);
-        figures["kbWhenCounting"] = growth();
+        growth("kbWhenCounting");
         settings->set(Setting::RefCounting, counts);
         settings->set(Setting::RefPool, pools);
     }
@@ -249,7 +312,7 @@ const std::pair<const char*, void (Session::*)(Session::Counters&)> kSteps[] = {
 [[maybe_unused]] const bool kRegistered = [] {
     for (const auto& step : kSteps) {
         const auto run = [&step](benchmark::State& state) {
-            static auto* session = new Session;
+            static auto* session = (sessionStart = Time::now(), new Session);
             for (auto _ : state)
                 (session->*step.second)(state.counters);
         };
