@@ -31,12 +31,17 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes)
                           SDL_FreeSurface);
     if (!decoded || decoded->w <= 0 || decoded->h <= 0 || std::max(decoded->w, decoded->h) > kLargestSide)
         return {};
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba)
+    // Only a palette or a transparent colour needs a surface of its own; other pixels go straight into the image.
+    const bool isPlain = !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get());
+    const Surface rgba(isPlain ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                       SDL_FreeSurface);
+    if (!isPlain && !rgba)
         return {};
-    Image image = filled(rgba->w, rgba->h, Color::Clear);
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
+    const SDL_Surface* source = rgba ? rgba.get() : decoded.get();
+    Image image = filled(source->w, source->h, Color::Clear);
+    if (SDL_ConvertPixels(image.width, image.height, source->format->format, source->pixels, source->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0)
+        return {};
     return image;
 }
 
