@@ -92,7 +92,14 @@ public:
         const double launched = millisecondsSince(sessionStart);
         app.waitForScene(SceneId::MainLobby);
 
-        const double bare = bareMilliseconds("window") + bareMilliseconds("jvm");
+        // A launch happens once in a process, but the baselines are cheap to repeat: each is the median of three runs.
+        const auto bareMedian = [](const std::string& what) {
+            Samples runs;
+            for (int run = 0; run < 3; ++run)
+                runs.push_back(bareMilliseconds(what));
+            return percentile(runs, 50);
+        };
+        const double bare = bareMedian("window") + bareMedian("jvm");
         figures["ms"] = launched;
         figures["bareMs"] = bare;
         figures["ratio"] = launched / bare;
