@@ -322,7 +322,7 @@ void EditBox::drawEditing(Renderer& renderer, const Transform& transform, Color 
     const TextLayout layout = layOut(shown(whole), fontSize_);
     const auto shownByte = [&](size_t byte) { return shown(whole.substr(0, byte)).size(); };
     const size_t caretByte = shownByte(caret_ + composition_.size());
-    const int caretLine = layout.lineOf(caretByte);
+    const int caretLine = isMultiline() ? layout.lineOf(caretByte) : 0;
     const float caretX = layout.caretX(caretLine, caretByte);
     const float height = lineHeight(fontSize_);
     if (isMultiline()) {
@@ -341,7 +341,8 @@ void EditBox::drawEditing(Renderer& renderer, const Transform& transform, Color 
         renderer.drawQuad({Texture::white(), color * tint}, transform, bar, {});
     };
     const auto [first, last] = std::minmax({shownByte(selectionStart_), shownByte(caret_)});
-    for (int line = 0; first != last && line < layout.getLineCount(); ++line) {
+    const int lines = isMultiline() ? layout.getLineCount() : std::min(layout.getLineCount(), 1);
+    for (int line = 0; first != last && line < lines; ++line) {
         const size_t from = std::max(first, layout.getLineStart(line));
         const size_t to = std::min(last, layout.getLineEnd(line));
         if (from < to)
