@@ -9,6 +9,7 @@
 #include "ui/scene/TScene.h"
 
 #include <fstream>
+#include <set>
 
 namespace tolvy {
 namespace {
@@ -39,10 +40,11 @@ protected:
 TEST_F(LoginTest, AnIdWithoutAClassOfItsOwnGivesTheLoginScene)
 {
     Scenes scenes;
-    for (const int id : {7, 12, -1, 99}) {
+    const std::set<int> ownClasses{0, 2, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 21, 23};
+    for (int id = -1; id <= 99; id += id < 24 ? 1 : 75) {
         const Retained<TScene> scene = scenes.create(static_cast<SceneId>(id));
         ASSERT_TRUE(scene) << id;
-        EXPECT_EQ(scene->sceneId(), SceneId::Login) << id;
+        EXPECT_EQ(scene->sceneId(), ownClasses.contains(id) ? static_cast<SceneId>(id) : SceneId::Login) << id;
     }
     EXPECT_EQ(scenes.getSceneName(SceneId::VipMail), R::text(Text::UnnamedScene));
     EXPECT_EQ(scenes.getSceneName(static_cast<SceneId>(99)), R::text(Text::UnnamedScene));
