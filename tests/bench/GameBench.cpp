@@ -183,20 +183,23 @@ public:
         figures["ratio"] = (whole - empty) / (blended - empty);
     }
 
-    /// Each frame is drawn at the size of the screen, and the driver finishes it.
+    /// Each frame is drawn at the size of the screen, and the driver finishes it. The first game drawn at that size
+    /// also pays for what the driver does on first use, so the next one is measured too.
     void longestFrame(Counters& figures)
     {
         const Size screen = Director::getInstance()->getView()->getViewport().size;
         RenderTexture target(screen);
-        Samples frames;
-        playOneGame([&] {
-            frames.push_back(millisecondsOf([&] {
-                app.step();
-                target.draw(Director::getInstance()->collect(screen));
-            }));
-        });
-        figures["ms"] = percentile(frames, 100);
-        figures["medianMs"] = percentile(frames, 50);
+        for (const std::string& game : {"", "NextGame"}) {
+            Samples frames;
+            playOneGame([&] {
+                frames.push_back(millisecondsOf([&] {
+                    app.step();
+                    target.draw(Director::getInstance()->collect(screen));
+                }));
+            });
+            figures["ms" + game] = percentile(frames, 100);
+            figures["medianMs" + game] = percentile(frames, 50);
+        }
     }
 
     void growthPerGame(Counters& figures)
