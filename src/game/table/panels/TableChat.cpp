@@ -49,6 +49,25 @@ Node* silentButton(Node* node, Callback click)
     return node;
 }
 
+/// Widens the cells to one width that a whole number of columns fills the visible strip with, so that a narrower
+/// screen scrolls to the next column instead of cutting one through its middle.
+void fillWholeColumns(const std::vector<Node*>& cells, float visible, float gap)
+{
+    float widest = 0;
+    for (Node* cell : cells)
+        widest = std::max(widest, TUI::width(cell));
+    if (widest <= 0)
+        return;
+    const int columns = std::max(1, static_cast<int>((visible + gap) / (widest + gap)));
+    const float width = std::max(widest, (visible + gap) / static_cast<float>(columns) - gap);
+    for (Node* cell : cells) {
+        const float grown = width - TUI::width(cell);
+        for (Node* child : cell->getChildren())
+            TUI::posX(child, TUI::posX(child) + grown / 2);
+        TUI::width(cell, width);
+    }
+}
+
 Node* inRows(int rows, const std::vector<Node*>& cells, Size gap = {})
 {
     const int columns = std::max(1, (static_cast<int>(cells.size()) + rows - 1) / rows);
@@ -137,6 +156,7 @@ Node* TableChat::createEmoticons()
             input_->val().empty() ? sendChat(code) : input_->val(input_->val() + code);
         }));
     }
+    fillWholeColumns(cells, TUI::width(choices_), 0);
     return inRows(kEmoticonRows, cells);
 }
 
@@ -145,6 +165,7 @@ Node* TableChat::createMessages()
     std::vector<Node*> cells;
     for (const std::string& phrase : ServerEntities::getInstance()->chatPhrases()->texts)
         cells.push_back(createMessage(phrase));
+    fillWholeColumns(cells, TUI::width(choices_), kPhraseGap.width);
     return inRows(kPhraseRows, cells, kPhraseGap);
 }
 
