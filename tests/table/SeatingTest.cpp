@@ -116,6 +116,19 @@ TEST_F(Seating, APlayerWithoutGoldIsToldWhyTheyLeft)
     EXPECT_TRUE(app.showsText(R::text(Text::RemovedForLackOfGold).substr(0, 10)));
 }
 
+TEST_F(Seating, ALeaveForAPlaceWithoutASeatIsTheOwnAndWaitsForTheDeal)
+{
+    Table& table = sitDown();
+    table.isPaused = true;
+    table.deal();
+    app.waitUntil([&] { return game().isMyselfPlaying() && game().isAnimating(); });
+    server.push(Message(Op::LeaveTable).i8(6).i8(0));
+    app.waitUntil([&] { return app.sceneId() != SceneId::Table || game().getData()->leaving; });
+    ASSERT_EQ(app.sceneId(), SceneId::Table) << "the deal is cut short";
+    EXPECT_TRUE(game().isAnimating());
+    app.waitForScene(SceneId::GameLobby);
+}
+
 TEST_F(Seating, NothingCanBePressedIntoACrashBeforeTheTableIsKnown)
 {
     Table& table = server.openTable({.bots = 3});

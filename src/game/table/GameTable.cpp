@@ -204,7 +204,8 @@ void GameTable::whenTableLeave(BufferReader* in)
     if (position < 0 || isMine(position))
         whenMyLeave(reason);
     else if (!seats_->getSeat(position))
-        tableLeave(LeaveReason::Left);
+        // A place that no seat has can only be the player's own, which the server has already given up.
+        whenMyLeave(LeaveReason::Left);
     else if (reason == LeaveReason::Left)
         enqueue([this, position] { unseat(position); });
 }
