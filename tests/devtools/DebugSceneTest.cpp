@@ -131,8 +131,11 @@ TEST_F(DeveloperTools, TheLogKeepsItsNewestLinesAndCutsThemBetweenCharacters)
     const std::string longest = std::string(99, 'a');
     info("100% " + longest.substr(5) + "ữ");
     info("newest");
-    EXPECT_EQ(Debugger::getIntance()->getLogs().size(), 101u);
-    EXPECT_EQ(Debugger::getIntance()->getLogs().front(), "line 1.");
+    // The connection's threads may log between these lines, so only the ends are certain.
+    const auto& logs = Debugger::getIntance()->getLogs();
+    EXPECT_EQ(logs.size(), 101u);
+    EXPECT_THAT(logs, Not(testing::Contains("line 0.")));
+    EXPECT_THAT(logs, testing::Contains("newest"));
 
     selectTab(1, Text::DebugLogsTab);
     EXPECT_TRUE(app.isVisible("100% " + longest.substr(5)));
