@@ -66,6 +66,7 @@ TEST_F(ChatTest, TwoPlayersTalkInTheDialog)
     EXPECT_EQ(app.textOf(tung.row()), "<b>Tùng</b>9+");
     EXPECT_EQ(app.textOf(lan.row()), "Ngọc Lan");
 
+    const size_t readNotices = server.received(Op::ClearUnread).size();
     const std::string face = EmoticonMap::getInstance()->getAll().front().code;
     app.type("message", "Được, tám giờ ");
     app.tap("emoticons");
@@ -77,13 +78,13 @@ TEST_F(ChatTest, TwoPlayersTalkInTheDialog)
     app.tap("emoticon" + face);
     EXPECT_EQ(lan.client.await(Op::Chat).text(), face) << "with an empty line it goes at once";
 
-    const size_t readNotices = server.received(Op::ClearUnread).size();
     hear(lan, "Hẹn gặp lại");
     EXPECT_THAT(app.textOf("conversation"), HasSubstr("Hẹn gặp lại"));
     EXPECT_EQ(waitForRequest(Op::ClearUnread, readNotices + 1).i32(), lan.account.id);
 
     app.tap(tung.row());
     waitForIdleDialog();
+    EXPECT_EQ(server.received(Op::ClearUnread).size(), readNotices + 2) << "one on hearing, one on turning away";
     EXPECT_THAT(app.textOf("conversation"), testing::AllOf(HasSubstr("Tin thứ 10"), Not(HasSubstr("Hẹn gặp lại"))));
     EXPECT_EQ(chat()->getAllUnreadCount(), 0);
 }

@@ -256,11 +256,13 @@ void ChatPanel::sendChat(const std::string& text)
     if (!sent)
         return;
     input_->val({});
-    // A line for the lobby shows when it comes back from the server.
-    if (sent->type == ChatType::Private) {
+    // A line for the lobby shows when it comes back from the server. The dialog has no last line in its rows to renew,
+    // and the manager has already sounded.
+    if (!hasWorldRow_)
+        conversation_->addChat(sent);
+    else if (sent->type == ChatType::Private)
         receivePrivate(sent);
-        conversation_->scrollToBottom();
-    }
+    conversation_->scrollToBottom();
 }
 
 void ChatPanel::pickEmoticon(const std::string& code)
