@@ -147,7 +147,7 @@ std::string launch(const std::string& extraClassPath, std::vector<std::string> o
     if (!Files::isFile(jar))
         return jar + " is missing";
     options.push_back("-Djava.class.path=" + (extraClassPath.empty() ? jar : extraClassPath + ":" + jar));
-    if (const std::string failure = createVm(std::move(options)); !failure.empty())
+    if (std::string failure = createVm(std::move(options)); !failure.empty())
         return failure;
 
     JavaMethod start(kDesktopClass, "start",

@@ -3,6 +3,7 @@
 #include "platform/engine/base/MainThread.h"
 #include "support/ScriptedHost.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tolvy {
@@ -51,7 +52,7 @@ protected:
     {
         const auto invited = [this](const FacebookFields& all) {
             for (const auto& [key, value] : all)
-                heard.push_back(key + "=" + value);
+                heard.push_back(fmt::format("{}={}", key, value));
         };
         service->showInviteDialog(ids, invited, code());
     }
@@ -119,6 +120,7 @@ TEST_F(Facebook, InvitesAnyNumberOfFriends)
     EXPECT_THAT(answers(), ElementsAre("a=a", "b=b"));
 
     std::vector<std::string> many;
+    many.reserve(500);
     for (int id = 0; id < 500; ++id)
         many.push_back(std::to_string(id));
     invite(many);

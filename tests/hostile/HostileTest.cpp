@@ -3,6 +3,8 @@
 #include "core/settings/AppSettings.h"
 #include "hostile/Mischief.h"
 
+#include <fmt/format.h>
+
 namespace tolvy {
 namespace {
 
@@ -42,7 +44,7 @@ protected:
             std::string value = nonsense();
             std::erase_if(value, [](unsigned char byte) { return byte == '"' || byte < ' ' || byte > '~'; });
             if (oneIn(4))
-                json += (json.empty() ? "\"" : ",\"") + key + "\":\"" + value + '"';
+                json += fmt::format(R"({}"{}":"{}")", json.empty() ? "" : ",", key, value);
         }
         configure(std::move(texts), json);
     }

@@ -25,7 +25,7 @@ std::string writeSound(uint32_t frames = 4410)
     for (uint32_t frame = 0; frame < frames; ++frame)
         put(kLevel, kLevel);
     // Cached sounds have no telling extension.
-    const std::string path = Sandbox::writableFolder() + "sound.d";
+    std::string path = Sandbox::writableFolder() + "sound.d";
     Files::write(path, wav);
     return path;
 }

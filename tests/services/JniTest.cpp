@@ -33,6 +33,7 @@ TEST(Jni, AnyThreadMayCallAndIsDetachedWhenItEnds)
     const auto javaThreads = [] { return JavaMethod("java/lang/Thread", "activeCount", "()I").call<int>(); };
     const int before = javaThreads();
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int number = 0; number < 4; ++number) {
         threads.emplace_back([text = std::string(4000, static_cast<char>('a' + number))] {
             for (int call = 0; call < 200; ++call)

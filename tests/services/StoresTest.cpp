@@ -10,7 +10,10 @@
 namespace tolvy {
 namespace {
 
-const std::string kPassword("mật khẩu\0\xFF", 15);
+using namespace std::string_literals;
+
+// A NUL inside and a byte that is no UTF-8 at the end.
+const std::string kPassword = "mật khẩu\0\xFF"s;
 
 std::string preferencesFile()
 {

@@ -20,7 +20,7 @@ constexpr const char* kRig = R"({
 
 std::string fileWith(const std::string& name, std::string_view text)
 {
-    const std::string path = Sandbox::writableFolder() + name;
+    std::string path = Sandbox::writableFolder() + name;
     EXPECT_TRUE(Files::createFolder(Sandbox::writableFolder()) && Files::write(path, text));
     return path;
 }

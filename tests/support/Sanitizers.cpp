@@ -2,18 +2,18 @@
 // orders its threads by means that the race detector cannot see. The GL driver keeps its memory too.
 extern "C" {
 
-const char* __asan_default_options()
+const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier): the sanitizers ask for it by name
 {
     // The leak checker misjudges where a loaded library keeps its thread-local data, and crashes on the JVM's.
     return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
-const char* __ubsan_default_options()
+const char* __ubsan_default_options() // NOLINT(bugprone-reserved-identifier): the sanitizers ask for it by name
 {
     return "print_stacktrace=1";
 }
 
-const char* __lsan_default_suppressions()
+const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the sanitizers ask for it by name
 {
     return "leak:libjvm.so\n"
            "leak:libjava.so\n"
@@ -23,12 +23,12 @@ const char* __lsan_default_suppressions()
            "leak:libEGL_mesa.so\n";
 }
 
-const char* __tsan_default_options()
+const char* __tsan_default_options() // NOLINT(bugprone-reserved-identifier): the sanitizers ask for it by name
 {
     return "halt_on_error=1:report_thread_leaks=0";
 }
 
-const char* __tsan_default_suppressions()
+const char* __tsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the sanitizers ask for it by name
 {
     return "called_from_lib:libjvm.so\n"
            "called_from_lib:libjava.so\n"

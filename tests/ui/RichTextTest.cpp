@@ -36,6 +36,7 @@ TEST_F(Rich, ParsesTagsAttributesAndNumbers)
     const auto elements =
         RichTextParser::parse("a b\n\n<text size=45 color='dark red' x=10.5 loose>c</text><img/></img><what><>lost");
     std::vector<RichElementType> kinds;
+    kinds.reserve(elements.size());
     for (const RichElement& element : elements)
         kinds.push_back(element.kind);
     ASSERT_THAT(kinds, ElementsAre(TEXT, BREAK, TEXT, IMAGE, IMAGE, UNKNOWN));

@@ -21,7 +21,7 @@ std::string smuggle(const std::string& bytes)
 {
     std::u32string characters;
     for (const uint8_t byte : bytes)
-        characters += byte < 0x80 ? byte : kSmuggledBytes + byte;
+        characters += static_cast<char32_t>(byte < 0x80 ? byte : kSmuggledBytes + byte);
     return utf8::utf32to8(characters);
 }
 

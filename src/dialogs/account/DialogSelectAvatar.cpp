@@ -38,7 +38,7 @@ void DialogSelectAvatar::initContent(Node*)
     Grid* grid =
         Grid::create(nullptr, GridFormat::create()->setColumnCount(kColumns, Align::Left)->setCellSpacing(kSpacing));
     for (AvatarFrame* frame : AvatarFrame::getAll(kAvatarSize)) {
-        const int index = frame->getAvatar()->index;
+        const int8_t index = frame->getAvatar()->index;
         if (current && current->kind == AvatarKind::BuiltIn && current->index == index)
             (highlighted_ = frame)->setHighlight(true);
         Buttons::simple(frame, frame->getPicture(), [this, frame] { setAvatar(frame); });

@@ -37,7 +37,7 @@ std::vector<int64_t> otherBets(int64_t currentBet)
 {
     const auto& sent = ServerEntities::getInstance()->betOptions()->bets;
     const auto& lists = sent.empty() ? TableBetOptions::createDefault()->bets : sent;
-    const int room = Global::getInstance()->getLocation()->room;
+    const int8_t room = Global::getInstance()->getLocation()->room;
     std::vector<int64_t> bets = (room >= 1 && room <= std::ssize(lists) ? lists[room - 1] : lists.back()).amounts;
     if (const auto current = std::ranges::find(bets, currentBet); current != bets.end())
         bets.erase(current);

@@ -9,6 +9,8 @@
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Labels.h"
 
+#include <algorithm>
+
 namespace tolvy {
 namespace {
 
@@ -106,6 +108,7 @@ std::vector<Node*> DialogFindTable::getSeats(int seatCount, int playerCount)
 {
     const Picture taken = playerCount >= seatCount ? Picture::SeatFull : Picture::SeatTaken;
     std::vector<Node*> seats;
+    seats.reserve(std::max(seatCount, 0));
     for (int seat = 0; seat < seatCount; ++seat)
         seats.push_back(TSprite::sprite(seat < playerCount ? taken : Picture::SeatFree));
     return seats;

@@ -66,7 +66,7 @@ bool CardData::isValid() const
 CardList CardData::read(BufferReader* in)
 {
     CardList cards;
-    for (int count = in->readByte(); count > 0; --count)
+    for (int8_t count = in->readByte(); count > 0; --count)
         cards.push_back(create(in->readByte()));
     return cards;
 }

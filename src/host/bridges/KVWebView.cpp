@@ -119,6 +119,8 @@ JNIEXPORT jlong JNICALL Java_org_pirn_utilities_KVWebView_getWebViewDelegate(JNI
     return handleOf(receiver);
 }
 
+// The host overloads this name, and the JNI spells an overload's name with a double underscore.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 JNIEXPORT void JNICALL Java_org_pirn_utilities_KVWebView_MkaZtama__(JNIEnv*, jclass)
 {
     if (KVWebViewDelegate* delegate = receiverDelegate())
@@ -131,6 +133,7 @@ JNIEXPORT void JNICALL Java_org_pirn_utilities_KVWebView_BQkFReDv(JNIEnv*, jclas
         delegate->onPageFinished();
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the overload's name, as above
 JNIEXPORT void JNICALL Java_org_pirn_utilities_KVWebView_MkaZtama__I(JNIEnv*, jclass, jint code)
 {
     if (KVWebViewDelegate* delegate = receiverDelegate())

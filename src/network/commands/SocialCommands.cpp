@@ -3,6 +3,8 @@
 #include "core/util/Log.h"
 #include "network/commands/Request.h"
 
+#include <algorithm>
+
 namespace tolvy {
 namespace {
 
@@ -95,8 +97,9 @@ void GetInvitedFacebookFriendsCommand::send(const std::string& socialId, const s
     Request request(Event::GetInvitedFacebookFriends);
     if (answered) {
         request.on(Event::GetInvitedFacebookFriends, [answered](BufferReader* in) {
-            const int count = in->readByte();
+            const int8_t count = in->readByte();
             std::vector<bool> flags;
+            flags.reserve(std::max<int>(count, 0));
             for (int index = 0; index < count; ++index)
                 flags.push_back(in->readBool());
             answered(count, flags);

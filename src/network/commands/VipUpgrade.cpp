@@ -7,7 +7,7 @@ namespace tolvy {
 
 void VipUpgrade::apply(BufferReader* in)
 {
-    const int level = in->readByte();
+    const int8_t level = in->readByte();
     const int coins = in->readInt();
     PlayerInfo* player = Global::getInstance()->getPlayerInfo();
     player->setVipLevel(level, true);

@@ -46,7 +46,7 @@ std::string describe(JNIEnv* env, jthrowable exception)
     const jclass type = env->GetObjectClass(exception);
     const jobject string = env->CallObjectMethod(exception, env->GetMethodID(type, "toString", "()Ljava/lang/String;"));
     env->ExceptionClear();
-    const std::string description = Jni::text(env, static_cast<jstring>(string));
+    std::string description = Jni::text(env, static_cast<jstring>(string));
     env->DeleteLocalRef(string);
     env->DeleteLocalRef(type);
     return description;

@@ -78,7 +78,7 @@ int GameLobbyScene::getValidChannel()
 
 bool GameLobbyScene::checkValidChannel()
 {
-    const int current = Global::getInstance()->getLocation()->room;
+    const int8_t current = Global::getInstance()->getLocation()->room;
     const int highest = getValidChannel();
     // The rich may play one channel down, but never among the beginners.
     const int lowest = highest > 2 ? highest - 1 : highest;

@@ -68,6 +68,7 @@ void ShopScene::onContentProviderSuccess(ContentProviderData* providers)
 void ShopScene::updateGoldTab(const std::vector<ShopGoldPack>& packs)
 {
     std::vector<PackShelf::Pack> shown;
+    shown.reserve(packs.size());
     for (const ShopGoldPack& pack : packs)
         shown.push_back(createGoldPack(pack));
     goldShelf_->show("goldPack", shown);

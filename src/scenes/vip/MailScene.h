@@ -38,7 +38,7 @@ private:
     Retained<Node> clearButton_;
     Retained<Tabs> ratingTabs_;
     int32_t mailId_ = 0;
-    int rating_ = Tabs::kNone;
+    int8_t rating_ = Tabs::kNone; ///< As the server sent it: -1 until the answer is rated.
 };
 
 } // namespace tolvy

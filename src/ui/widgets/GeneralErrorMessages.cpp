@@ -23,7 +23,7 @@ std::string choose(const GeneralErrorData* refusal, const std::vector<Words>& by
 struct ChannelRefusals {
     explicit ChannelRefusals(Text otherwise) : tooPoor(otherwise), outOfRange(otherwise)
     {
-        const int room = Global::getInstance()->getLocation()->room;
+        const int8_t room = Global::getInstance()->getLocation()->room;
         const auto& channels = ServerEntities::getInstance()->moneyChannels()->channels;
         if (room < 1 || room > std::ssize(channels))
             return;

@@ -52,7 +52,7 @@ CardViews OtherCards::takeCards(const CardList& values)
     Hand::sortCards(sorted);
 
     const auto first = cards_.end() - std::min(std::ssize(sorted), std::ssize(cards_));
-    const CardViews taken(first, cards_.end());
+    CardViews taken(first, cards_.end());
     cards_.erase(first, cards_.end());
     for (size_t i = 0; i < taken.size(); ++i) {
         taken[i]->setValue(sorted[i]);

@@ -66,7 +66,7 @@ void TableCards::addCard(TableCard* card, bool attach)
 CardViews TableCards::takeCards(const CardList& values)
 {
     raiseCards();
-    const CardViews taken = getCards(values);
+    CardViews taken = getCards(values);
     for (TableCard* card : taken)
         removeCard(card);
     return taken;

@@ -67,7 +67,7 @@ void TableDeck::initCards()
 
 CardViews TableDeck::takeCards(int count)
 {
-    const CardViews cards = pack_->takeCards(count);
+    CardViews cards = pack_->takeCards(count);
     for (TableCard* card : cards) {
         card->unfade();
         card->setVisible(true);
@@ -79,7 +79,7 @@ CardViews TableDeck::takeCards(int count)
 
 CardViews TableDeck::takeCards(const CardList& values)
 {
-    const CardViews cards = takeCards(static_cast<int>(values.size()));
+    CardViews cards = takeCards(static_cast<int>(values.size()));
     for (size_t i = 0; i < cards.size(); ++i)
         cards[i]->setValue(values[i]);
     return cards;

@@ -13,7 +13,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(const Ref&) {}
-    Ref& operator=(const Ref&) { return *this; }
+    // A copy is a new object with holders of its own, so neither copying nor assigning touches the count.
+    Ref& operator=(const Ref&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Ref();
 
     void retain() { ++count_; }

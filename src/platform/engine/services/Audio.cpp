@@ -36,7 +36,9 @@ int level(float fraction, int full = MIX_MAX_VOLUME)
 Bytes resample(const Mix_Chunk& sound, float pitch)
 {
     Bytes samples;
-    const double frames = static_cast<double>(sound.alen / kFrameBytes);
+    // Whole frames only: a partial one at the end would be read past the samples.
+    const size_t wholeFrames = sound.alen / kFrameBytes;
+    const auto frames = static_cast<double>(wholeFrames);
     for (double frame = 0; frame < frames; frame += pitch) {
         const uint8_t* source = sound.abuf + static_cast<size_t>(frame) * kFrameBytes;
         samples.insert(samples.end(), source, source + kFrameBytes);
