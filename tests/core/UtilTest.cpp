@@ -1,3 +1,4 @@
+#include "core/session/AccountRules.h"
 #include "core/settings/AppSettings.h"
 #include "core/storage/PathUtil.h"
 #include "core/text/TextMap.h"
@@ -104,6 +105,49 @@ TEST(TVal, SurvivesABadPatternAndAHugeValue)
         form.match(value, pattern, "refused");
         EXPECT_TRUE(form.hasError());
     }
+}
+
+TEST(TVal, MatchesTheWholeValueAndGivesUpOnPatternsThatBacktrackWithoutEnd)
+{
+    const std::string password = R::text(Token::PasswordPattern);
+    const std::string endless = std::string(40, 'a') + "!";
+    const struct {
+        std::string value;
+        std::string pattern;
+        bool passes;
+    } cases[] = {
+        {"Pass_{|}!\"$09@[", password, true},
+        {"pass word", password, false},
+        {"pass#", password, false}, // between '"' and '$'
+        {"pass`", password, false}, // between '_' and 'a'
+        {"pass~", password, false},
+        {"mật", password, false},
+        {"Bob2000", USERNAME_VALIDATION, true},
+        {"bob_2000", USERNAME_VALIDATION, false},
+        {"superAdmin", USERNAME_FORBIDDEN, true},
+        {"superadmin", USERNAME_FORBIDDEN, false},
+        {"tolvyfan", USERNAME_FORBIDDEN, false},
+        {"a*b", PASSWORD_VALIDATION, true},
+        {"a b", PASSWORD_VALIDATION, false},
+        {"aaaa", "(a+)+$", true},
+        {endless, "(a+)+$", false},
+        {endless, "(a|aa|a?a)*b", false},
+        {endless, "^(?=(a*)*b)", false},
+    };
+    for (const auto& [value, pattern, passes] : cases) {
+        TVal form;
+        form.match(value, pattern, "mismatch");
+        EXPECT_EQ(form.isValid(), passes) << value << " against " << pattern;
+    }
+
+    // The password dialog's pattern replaced by the server by one that backtracks without end.
+    R::setServerTexts({{std::to_string(static_cast<int>(Token::PasswordPattern)), "^(a+)+$"}});
+    TVal form;
+    form.match("aaa", Token::PasswordPattern, "mismatch");
+    EXPECT_TRUE(form.isValid());
+    form.match(endless, Token::PasswordPattern, "mismatch");
+    EXPECT_EQ(form.getErrorMessage(), "mismatch");
+    R::setServerTexts({});
 }
 
 enum class Lifetime { Frame, Scene, ForEver };

@@ -17,7 +17,8 @@ public:
     void minLength(const std::string& value, int min, const std::string& message);
     void maxLength(const std::string& value, int max, const std::string& message);
     void equals(const std::string& value, const std::string& other, const std::string& message);
-    /// The whole value has to match the ECMAScript pattern. Nothing matches one that doesn't compile.
+    /// The whole value has to match the ECMAScript pattern. Nothing matches one that doesn't compile, nor one whose
+    /// match would take more than a bounded amount of work.
     void match(const std::string& value, const std::string& pattern, const std::string& message);
 
     /// When the server has replaced the pattern by one that doesn't compile, the shipped one is used.
