@@ -16,6 +16,7 @@
 #include "ui/dialog/DialogNotice.h"
 #include "ui/scene/GlobalHandlers.h"
 #include "ui/scene/NotificationManager.h"
+#include "ui/scene/SceneManager.h"
 #include "ui/widgets/Loadings.h"
 #include "ui/widgets/Toasts.h"
 
@@ -159,6 +160,24 @@ TEST_F(Scenes, ToastsReplaceByNameAndStickyOnesWaitForATouch)
     app.tapAt({500, 100});
     app.runFor(0.5);
     EXPECT_EQ(app.screenText(), "mãi");
+}
+
+TEST_F(Scenes, AToastStaysOverADialogThatOpensAfterIt)
+{
+    Toasts::top("vẫn đọc được", 30);
+    app.runFor(0.5);
+    DialogNotice::alert("hộp");
+    app.runFor(0.5);
+    Node* content = SceneManager::getInstance()->getActiveContent();
+    const auto onContent = [content](Node* node) {
+        while (node && node->getParent() != content)
+            node = node->getParent();
+        return node;
+    };
+    Node* toast = onContent(app.find("vẫn đọc được"));
+    Node* dialog = onContent(app.find("hộp"));
+    ASSERT_TRUE(toast && dialog);
+    EXPECT_GT(toast->getZOrder(), dialog->getZOrder()) << "the dialog's mask would dim it";
 }
 
 TEST_F(Scenes, LostConnectionShowsItsBadgeThenLetsThePlayerGiveUp)

@@ -23,6 +23,8 @@ void DialogManager::open(TDialog* dialog)
     dialog->openNumber_ = ++opened_;
     dialog->init();
     TUI::topMost(dialog);
+    // A message that is still showing goes on being read over the dialog's mask.
+    scene_->getToastManager()->raise();
     TUI::alignCenter(dialog);
     dialogs_.emplace_back(dialog);
 }

@@ -36,6 +36,14 @@ void ToastManager::add(ToastBase* toast)
     toast->show();
 }
 
+void ToastManager::raise()
+{
+    for (ToastBase* toast : toasts_) {
+        if (Node* node = toast->getNode(); node && node->getParent() == scene_->getContent())
+            TUI::topMost(node);
+    }
+}
+
 void ToastManager::closeAll()
 {
     for (ToastBase* toast : std::exchange(toasts_, {}))

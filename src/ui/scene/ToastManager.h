@@ -13,6 +13,8 @@ public:
 
     /// Shows the toast in place of any other of its name. One without a parent goes on top of the scene's content.
     void add(ToastBase* toast);
+    /// Lifts the toasts on the scene's content above what was put there after them, such as a dialog and its mask.
+    void raise();
     void closeAll();
 
 private:
