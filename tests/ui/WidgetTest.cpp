@@ -32,6 +32,11 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr float kDropdownWidth = 420;
+constexpr float kEdge = 40;
+/// Where the search box ends, with a gap.
+constexpr float kBesideSearch = 1460;
+
 /// A screen with every kind of widget, each of which writes to the journal.
 struct Widgets : UiFixture {
     template <class Component>
@@ -69,7 +74,10 @@ struct Widgets : UiFixture {
         tabs->switchTab(0);
         show("tabs", tabs.get(), {30, 410});
 
-        dropdown = show("dropdown", Dropdowns::create(420, 3), {1460, 285});
+        // Right of the search box where the screen is wide enough, else at the right edge below the amounts.
+        const float left = TUI::screenWidth() - kDropdownWidth - kEdge;
+        const Vec2 corner = left >= kBesideSearch ? Vec2{left, 285} : Vec2{left, 560};
+        dropdown = show("dropdown", Dropdowns::create(kDropdownWidth, 3), corner);
         dropdown->setItems({"Tập sự", "Bình dân", "Đại gia", "VIP", "Cao thủ"});
     }
 
