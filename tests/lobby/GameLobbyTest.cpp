@@ -220,6 +220,9 @@ TEST_F(GameLobbyTest, ALockedTableAsksForItsPassword)
 {
     enterRoom();
     const Table& locked = tableIn(3, 5);
+    // On a wide screen the rows are taller and this one lies below the fold, so it is scrolled up first.
+    app.drag("tables", {0, 200});
+    app.runFor(1);
     const auto tryPassword = [&](const std::string& password) {
         app.tap(rowOf(locked));
         app.waitForDialog();
