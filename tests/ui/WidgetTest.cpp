@@ -36,6 +36,7 @@ constexpr float kDropdownWidth = 420;
 constexpr float kEdge = 40;
 /// Where the search box ends, with a gap.
 constexpr float kBesideSearch = 1460;
+constexpr float kBubbleFromRight = 570;
 
 /// A screen with every kind of widget, each of which writes to the journal.
 struct Widgets : UiFixture {
@@ -158,7 +159,7 @@ TEST_F(Widgets, OverlaysAndDialogsShowOverThem)
     showAll();
     Toasts::bottom("Bài đánh không hợp lệ");
     ToastBase* bubble = Toasts::gameChat("Đánh nhanh lên nào bạn ơi, tôi sắp tới rồi!", Align::Right, 5);
-    put(bubble->getNode(), {1350, 620});
+    put(bubble->getNode(), {TUI::screenWidth() - kBubbleFromRight, 620});
     Toasts::add(bubble);
     RunningText::show("Chúc mừng Tư Ếch vừa nổ hũ");
     Particle::Firework(app.scene()->getContent(), 3, note("fireworks over"));
