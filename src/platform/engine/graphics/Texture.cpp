@@ -3,6 +3,8 @@
 #include "platform/engine/services/Files.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace tolvy {
@@ -32,6 +34,56 @@ bool premultiply(Image& image)
             pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
     return opaque;
+}
+
+/// Where a pixel of a level halved from `length` pixels samples the level before: its first pixel, the next one, and
+/// the weight of the next. An even length averages pairs; an odd one is resampled across its whole length, as a
+/// driver's filtered blit does.
+struct Tap {
+    int first;
+    int next;
+    float weight;
+};
+
+std::vector<Tap> halvingTaps(int length)
+{
+    const int halved = std::max(1, length / 2);
+    std::vector<Tap> taps(halved);
+    for (int at = 0; at < halved; ++at) {
+        const float center = std::max(0.f, (at + 0.5f) * length / halved - 0.5f);
+        const int first = std::min(static_cast<int>(center), length - 1);
+        taps[at] = {first, std::min(first + 1, length - 1), center - first};
+    }
+    return taps;
+}
+
+/// Each level halves the one before, with linear filtering, down to one pixel.
+void uploadMipmaps(Image level)
+{
+    for (int number = 1; level.width > 1 || level.height > 1; ++number) {
+        const std::vector<Tap> columns = halvingTaps(level.width), rows = halvingTaps(level.height);
+        Image next = Image::filled(static_cast<int>(columns.size()), static_cast<int>(rows.size()), Color::Clear);
+        const auto at = [&level](int x, int y, int channel) {
+            return static_cast<float>(level.rgba[(static_cast<size_t>(y) * level.width + x) * 4 + channel]);
+        };
+        for (int y = 0; y < next.height; ++y) {
+            const Tap& row = rows[y];
+            for (int x = 0; x < next.width; ++x) {
+                const Tap& column = columns[x];
+                for (int channel = 0; channel < 4; ++channel) {
+                    const float top = std::lerp(at(column.first, row.first, channel),
+                                                at(column.next, row.first, channel), column.weight);
+                    const float bottom = std::lerp(at(column.first, row.next, channel),
+                                                   at(column.next, row.next, channel), column.weight);
+                    next.rgba[(static_cast<size_t>(y) * next.width + x) * 4 + channel] =
+                        static_cast<uint8_t>(std::lround(std::lerp(top, bottom, row.weight)));
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, next.width, next.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     next.rgba.data());
+        level = std::move(next);
+    }
 }
 
 } // namespace
@@ -83,6 +135,12 @@ void Texture::bind(bool shrunk)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.rgba.data());
+        // While the pixels are at hand, the mipmaps cost little; the driver would stop to draw them, and on its
+        // first use of each kind of texture it prepares for that at length.
+        if (shrunk) {
+            uploadMipmaps(std::move(image));
+            hasMipmaps_ = true;
+        }
     }
     if (shrunk && !std::exchange(hasMipmaps_, true))
         glGenerateMipmap(GL_TEXTURE_2D);
