@@ -175,8 +175,9 @@ void ProfileAvatar::layOutFriend()
 void ProfileAvatar::layOutChatContact()
 {
     constexpr float kNameDropShare = 0.2f;
+    constexpr float kContactTextShare = 1 / 3.5f;
     name_->setBold(true);
-    sizeFrame(kListFrame, kListFrame.height / 3.5f, kListNameWidth);
+    sizeFrame(kListFrame, kListFrame.height * kContactTextShare, kListNameWidth);
     putNameBeside((kListFrame.width + TUI::width(name_)) * kGapShare, kMarkRoom);
     TUI::alignTop(name_, frame_, -kListFrame.height * kNameDropShare);
     addOnlineMark();

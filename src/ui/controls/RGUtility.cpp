@@ -7,6 +7,9 @@
 namespace tolvy {
 namespace {
 
+/// Screens wider than this, width over height, are wide.
+constexpr float kWideAspect = 14.f / 9;
+
 std::string scrambled(std::string bytes)
 {
     const int key = AppSettings::getInstance()->getInt(AppSettings::kScrambleKey);
@@ -36,7 +39,7 @@ TouchHandler* RGTouchableUtil::setTouchEventOneByOne(Node* node, std::function<v
 
 bool RGUtility::isWideScreen()
 {
-    return TUI::screenWidth() / TUI::screenHeight() > 14.f / 9;
+    return TUI::screenWidth() / TUI::screenHeight() > kWideAspect;
 }
 
 std::string RGCryptoUtil::encrypt(const std::string& text)

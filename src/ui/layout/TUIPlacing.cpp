@@ -5,6 +5,9 @@
 namespace tolvy::TUI {
 namespace {
 
+/// How much lower a font-file label goes when it is placed by its middle, in lines.
+constexpr float kFontFileDrop = 1.f / 6;
+
 /// A point of `owner` in the coordinates of `space`; null is the screen for both.
 Vec2 pointIn(Node* space, Node* owner, Align code)
 {
@@ -158,7 +161,7 @@ void relative(Node* node, Align nodeCode, Align targetCode, Vec2 offset)
 float labelCorrection(Node* node)
 {
     const auto* label = dynamic_cast<Label*>(node);
-    return label && label->getKind() != LabelKind::SystemFont ? label->getLineHeight() / 6 : 0;
+    return label && label->getKind() != LabelKind::SystemFont ? label->getLineHeight() * kFontFileDrop : 0;
 }
 
 Vec2 anchorPos(Node* node, Align code)

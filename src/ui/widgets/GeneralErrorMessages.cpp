@@ -11,6 +11,9 @@
 namespace tolvy {
 namespace {
 
+/// The channels' names, by room.
+constexpr Text kChannelNames[] = {Text::BeginnerChannel, Text::RegularChannel, Text::RichChannel, Text::Vip};
+
 /// `byCode` starts at code 0.
 std::string choose(const GeneralErrorData* refusal, const std::vector<Words>& byCode, Text otherwise)
 {
@@ -75,10 +78,9 @@ std::string GeneralErrorMessages::get(const MaNhanQuaInvalidData* refusal)
 
 std::string GeneralErrorMessages::channelName(int room)
 {
-    return R::text(room == 2   ? Text::RegularChannel
-                   : room == 3 ? Text::RichChannel
-                   : room == 4 ? Text::Vip
-                               : Text::BeginnerChannel);
+    // Rooms count from 1, and any other number reads as the first.
+    const bool isKnown = room >= 1 && room <= std::ssize(kChannelNames);
+    return R::text(kChannelNames[isKnown ? room - 1 : 0]);
 }
 
 } // namespace tolvy

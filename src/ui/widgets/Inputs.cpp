@@ -14,6 +14,13 @@ namespace {
 constexpr float kCheckFontSize = 50;
 constexpr float kCheckLabelGap = 15;
 
+// The unscaled edges of the pictures, and the room inside a box's frame.
+constexpr Margins kTextFieldCaps = allRound(15);
+constexpr Margins kTextFieldInset = allRound(10);
+constexpr Margins kPillCaps{40, 0, 40, 0};
+constexpr Margins kDropdownHeaderCaps = allRound(30);
+constexpr Margins kDropdownListCaps = allRound(15);
+
 constexpr float kSearchIconInset = 3;
 constexpr float kSearchIconGap = 5;
 
@@ -125,12 +132,13 @@ TextboxBase* Textboxes::create(Node* background, Margins margins, const Words& p
 
 TextboxBase* Textboxes::simple(const Words& placeholder, float width)
 {
-    return create(widened(TSprite::scaleSprite(allRound(15), Picture::TextField), width), allRound(10), placeholder);
+    return create(widened(TSprite::scaleSprite(kTextFieldCaps, Picture::TextField), width), kTextFieldInset,
+                  placeholder);
 }
 
 TextboxBase* Textboxes::searchBox(const Words& placeholder, float width, Callback onClear)
 {
-    NineSlice* background = widened(TSprite::scaleSprite({40, 0, 40, 0}, Picture::Pill), width);
+    NineSlice* background = widened(TSprite::scaleSprite(kPillCaps, Picture::Pill), width);
     Sprite* magnifier =
         place(background, TSprite::sprite(Picture::SearchIcon), Align::MiddleLeft, {kSearchIconInset, 0});
     ButtonBase* clear = named("clear", Buttons::simple(Picture::SearchClearButton));
@@ -149,12 +157,12 @@ TextboxBase* Textboxes::searchBox(const Words& placeholder, float width, Callbac
 
 DropdownBase* Dropdowns::create(float width, int visibleRows)
 {
-    NineSlice* header = widened(TSprite::scaleSprite(allRound(30), Picture::DropdownHeader), width);
+    NineSlice* header = widened(TSprite::scaleSprite(kDropdownHeaderCaps, Picture::DropdownHeader), width);
     Node* root = Node::create();
     root->setContentSize(header->getContentSize());
     const float half = TUI::height(header) / 2;
 
-    NineSlice* panel = TSprite::scaleSprite(allRound(15), Picture::DropdownList);
+    NineSlice* panel = TSprite::scaleSprite(kDropdownListCaps, Picture::DropdownList);
     panel->setContentSize({TUI::width(header) + kListOverhang, visibleRows * kFirstRowHeight});
     place(root, panel, Align::TopCenter, {0, half - kListTuck});
     place(root, header, Align::TopLeft);

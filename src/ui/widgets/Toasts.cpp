@@ -4,6 +4,7 @@
 #include "ids/Key.h"
 #include "ids/Picture.h"
 #include "ui/actions/Effects.h"
+#include "ui/layout/Placing.h"
 #include "ui/layout/Scaler.h"
 #include "ui/richtext/RichText.h"
 #include "ui/scene/SceneManager.h"
@@ -11,6 +12,13 @@
 
 namespace tolvy {
 namespace {
+
+// The unscaled edges of the pictures.
+constexpr Margins kStripCaps = allRound(10);
+constexpr Margins kTipCaps{100, 5, 100, 5};
+// The bubble beside a seat at the left or right, and the flipped one for any other side.
+constexpr Margins kBubbleBesideCaps{30, 15, 30, 50};
+constexpr Margins kBubbleCaps{30, 50, 30, 15};
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr Size kStripPadding{50, 40};
@@ -70,7 +78,7 @@ ToastBase* Toasts::add(ToastBase* toast)
 
 ToastGeneric* Toasts::createSideToast(const Words& text, float seconds, const std::string& name)
 {
-    NineSlice* strip = TSprite::scaleSprite({10, 10, 10, 10}, Picture::Toast);
+    NineSlice* strip = TSprite::scaleSprite(kStripCaps, Picture::Toast);
     ToastGeneric* toast = toastOn(strip, seconds, name);
     toast->onInit([strip, text] {
         Node* message =
@@ -98,7 +106,7 @@ ToastBase* Toasts::bottom(const Words& text, float seconds, const std::string& n
 
 ToastGeneric* Toasts::tip(const Words& text, float seconds, const std::string& name)
 {
-    NineSlice* background = TSprite::scaleSprite({100, 5, 100, 5}, Picture::Tip);
+    NineSlice* background = TSprite::scaleSprite(kTipCaps, Picture::Tip);
     Label* label = Labels::text(text, kTipFontSize);
     TUI::width(background, TUI::width(label));
     background->addChild(label);
@@ -109,7 +117,7 @@ ToastGeneric* Toasts::tip(const Words& text, float seconds, const std::string& n
 ToastGeneric* Toasts::gameChat(const Words& text, Align side, float seconds, const std::string& name)
 {
     const bool isBeside = side == Align::Left || side == Align::Right;
-    const Margins caps = isBeside ? Margins{30, 15, 30, 50} : Margins{30, 50, 30, 15};
+    const Margins caps = isBeside ? kBubbleBesideCaps : kBubbleCaps;
     const Size padding = UI::getPaddingSize(caps);
     NineSlice* picture = TSprite::scaleSprite(caps, isBeside ? Picture::SpeechBubble : Picture::SpeechBubbleFlipped);
     Node* message = RichText::create(text, kBubbleFontSize, TUI::width(picture) - padding.width)->getNode();
