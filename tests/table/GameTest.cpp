@@ -75,6 +75,12 @@ TEST_F(Game, AChopIsPaidAtOnceAndTheResultLater)
     app.runFor(0.4);
     app.screenshot("table-deal");
     waitUntilInStep();
+    // Centred on a narrower screen, the spread hand still leaves the own avatar and gold in sight.
+    const TableSeat& mine = *game().getSeats()->getMySeat();
+    for (const TableCard* card : mine.getCards()->getCards()) {
+        EXPECT_FALSE(card->getWorldBox().intersects(app.find("gold")->getWorldBox()));
+        EXPECT_FALSE(card->getWorldBox().intersects(mine.getAvatar()->getWorldBox()));
+    }
 
     playShortGame(0, ShortGame::kChop);
     select(parseCards(ShortGame::kMoves[ShortGame::kChop]));

@@ -15,6 +15,8 @@ constexpr float kAvatarSize = 197;
 constexpr float kInfoMiddle = 200;
 constexpr float kInfoRise = 20;
 constexpr float kGapBesideInfo = 100;
+/// Beyond the avatar's column, for the gold beneath it that is wider and the owner's key.
+constexpr float kHandClearOfInfo = 40;
 constexpr float kSortInset = 30;
 constexpr float kButtonGap = 100;
 constexpr float kSuggestionRise = 5;
@@ -50,9 +52,10 @@ void MySeat::initContent()
 void MySeat::initCards()
 {
     CardsFormat* format = getFormat()->cards;
-    const float free = TUI::right(info_->getNode()) - Scaler::width(kGapBesideInfo);
+    // The hand is centred, so keeping clear of the seat's name, avatar and gold takes as much room on either side.
+    const float room = TUI::width(this) - 2 * (TUI::rightMost(info_->getNode()) + kHandClearOfInfo);
     format->spreadOffset.width =
-        std::min(format->spreadOffset.width, (free - format->cardSize.width) / (CardPack::kCardsInHand - 1));
+        std::min(format->spreadOffset.width, (room - format->cardSize.width) / (CardPack::kCardsInHand - 1));
     cards_ = hand_ = addTo(this, named("hand", MyCards::create(this, format)));
     hand_->onSelectionChanged([this] { suggestPlay(); });
     TUI::center(hand_);
