@@ -28,6 +28,8 @@ constexpr float kFormMargins = 200;
 constexpr float kFieldShare = 7.f / 12;
 constexpr float kSpacing = 50;
 constexpr float kFontSize = 50;
+constexpr Margins kFieldCaps = allRound(15);
+constexpr Margins kFieldInsets{10, 0, 10, 0};
 constexpr float kWarningSeconds = 30;
 
 /// The new password of the change that waits for the server's answer, if one does.
@@ -65,9 +67,9 @@ DialogChangePassword::DialogChangePassword()
 
 TextboxBase* DialogChangePassword::createField(float width)
 {
-    NineSlice* background = TSprite::scaleSprite(allRound(15), Picture::PasswordField);
+    NineSlice* background = TSprite::scaleSprite(kFieldCaps, Picture::PasswordField);
     TUI::width(background, width);
-    TextboxBase* field = Textboxes::create(background, {10, 0, 10, 0}, "");
+    TextboxBase* field = Textboxes::create(background, kFieldInsets, "");
     field->getEditBox()->setMaxLength(kLongestPassword);
     field->getEditBox()->setInputFlag(InputFlag::Password);
     field->getEditBox()->setInputMode(InputMode::SingleLine);

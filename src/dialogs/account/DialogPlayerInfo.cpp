@@ -27,6 +27,9 @@ constexpr float kAvatarColumn = 210;
 constexpr float kWideValueColumn = 380;
 constexpr float kValueColumn = 270;
 constexpr float kGap = 10;
+constexpr Margins kInfoPadding = allRound(5);
+/// The avatar spans the rows of the name, the coins and the gold.
+constexpr int kAvatarRows = 3;
 constexpr float kInfoTop = 155;
 constexpr float kAvatarSize = 175;
 constexpr float kAvatarMargin = 15;
@@ -36,6 +39,7 @@ constexpr float kValueFontSize = 45;
 constexpr float kStatusWidth = 1150;
 constexpr float kStatusHeight = 290;
 constexpr float kStatusMargins = 100;
+constexpr Margins kOwnCaptionInsets = allRound(15);
 constexpr float kQuoteHeight = 130;
 constexpr int kQuoteLines = 2;
 constexpr float kButtonGap = 20;
@@ -71,10 +75,10 @@ void DialogPlayerInfo::initInfo(Node* panel)
     info_ = Grid::create(nullptr, GridFormat::create()
                                       ->setColumns({kAvatarColumn, 0, kWideValueColumn, 0, kValueColumn},
                                                    std::vector(kColumns, Align::Left))
-                                      ->setGridPadding(allRound(5))
+                                      ->setGridPadding(kInfoPadding)
                                       ->setCellSpacing({kGap, 0}));
     avatar_ = named("cardAvatar", AvatarFrame::defaultAvatar(kAvatarSize));
-    info_->add(avatar_.get(), info_->getCellFormat()->setRowSpan(3));
+    info_->add(avatar_.get(), info_->getCellFormat()->setRowSpan(kAvatarRows));
     name_ = addFigure(Text::NameLabel, "cardName");
     std::vector<Node*> idCell = bulleted(Text::IdLabel);
     idCell.push_back(id_ = Labels::text("", kValueFontSize));
@@ -101,7 +105,7 @@ Node* DialogPlayerInfo::createStatus(float width)
 {
     status_ = Grid::create(nullptr, GridFormat::create()->setColumns({kStatusWidth}));
     if (isOwn()) {
-        ownCaption_ = MyStatus::create(width, allRound(15));
+        ownCaption_ = MyStatus::create(width, kOwnCaptionInsets);
         ownCaption_->onEndEdit([](const std::string& text) {
             ChatManager::getInstance()->caption = text;
             PlayerCaptionCommand::send(text);

@@ -19,6 +19,8 @@ constexpr float kPromptHeight = 100;
 constexpr float kFieldHeight = 150;
 constexpr float kButtonsHeight = 200;
 constexpr float kButtonGap = 40;
+constexpr Margins kFieldCaps = allRound(10);
+constexpr Margins kFieldInsets = allRound(10);
 
 } // namespace
 
@@ -37,8 +39,8 @@ DialogRecoverPassword::DialogRecoverPassword(OnRecovered onRecovered, ConnectFai
 
 void DialogRecoverPassword::initContent(Node*)
 {
-    TextboxBase* name = named("recoverName", Textboxes::create(TSprite::scaleSprite(allRound(10), Picture::TextField),
-                                                               allRound(10), Text::UserNamePlaceholder));
+    TextboxBase* name = named("recoverName", Textboxes::create(TSprite::scaleSprite(kFieldCaps, Picture::TextField),
+                                                               kFieldInsets, Text::UserNamePlaceholder));
     ButtonBase* back = named("cancel", Buttons::cyan(Text::Back, [this] { close(true); }));
     ButtonBase* send = named("confirm", Buttons::yellow(Text::Agree, [this, name] { recoverPassword(name->val()); }));
 

@@ -25,6 +25,7 @@ constexpr float kRowMargins = 100;
 constexpr float kRowGap = 5;
 constexpr float kInset = 50;
 constexpr float kFontSize = 50;
+constexpr Margins kRowCaps = allRound(15);
 
 void applySound(bool on)
 {
@@ -80,7 +81,7 @@ void openPrivacyPage()
 
 NineSlice* createRow(float width)
 {
-    NineSlice* row = TSprite::scaleSprite(allRound(15), Picture::SettingsRow);
+    NineSlice* row = TSprite::scaleSprite(kRowCaps, Picture::SettingsRow);
     TUI::width(row, width);
     return row;
 }

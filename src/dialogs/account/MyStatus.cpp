@@ -10,12 +10,13 @@ namespace {
 
 constexpr float kFontSize = 45;
 constexpr float kGap = 15;
+constexpr Margins kBackgroundCaps = allRound(20);
 constexpr int kLongestCaption = 40;
 
 } // namespace
 
 MyStatus::MyStatus(float width, Margins insets)
-    : background_(TSprite::scaleSprite(allRound(20), "player_info/bg_status.png")),
+    : background_(TSprite::scaleSprite(kBackgroundCaps, "player_info/bg_status.png")),
       display_(RichText::create("", kFontSize))
 {
     TUI::width(background_, width);

@@ -26,10 +26,13 @@ constexpr float kGoldFontSize = 38;
 constexpr float kGoldIconSize = 42;
 constexpr float kGoldIndent = 50;
 constexpr float kDetailsInset = 54;
+constexpr Margins kHighlightCaps = allRound(10);
+/// The ranks that get a medal in place of a number.
+constexpr int kPodiumPlaces = 3;
 
 bool isOnPodium(int rank)
 {
-    return rank >= 1 && rank <= 3;
+    return rank >= 1 && rank <= kPodiumPlaces;
 }
 
 std::string rankText(int rank)
@@ -106,7 +109,7 @@ void RankingRow::setGold(int64_t gold)
 
 void RankingRow::addHighlight()
 {
-    NineSlice* frame = TSprite::scaleSprite(allRound(10), style_.highlight);
+    NineSlice* frame = TSprite::scaleSprite(kHighlightCaps, style_.highlight);
     addChild(frame);
     TUI::fit(frame);
 }

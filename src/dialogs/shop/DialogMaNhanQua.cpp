@@ -23,6 +23,8 @@ constexpr float kFontSize = 50;
 constexpr float kInputTop = 350;
 constexpr Vec2 kInfoCorner{240, 450};
 constexpr float kBoxWidth = 572;
+constexpr Margins kBoxCaps = allRound(15);
+constexpr Margins kBoxInsets{10, 0, 10, 0};
 constexpr Color kCodeColor{222, 179, 226};
 constexpr float kIconScale = 0.8f;
 constexpr float kRewardGap = 15;
@@ -72,9 +74,9 @@ void DialogMaNhanQua::createInputGiftTab()
 {
     Node* label = place(panel_, Labels::text(Text::GiftCodeLabel, kFontSize), Align::TopLeft, {kMargin, kInputTop});
 
-    NineSlice* field = TSprite::scaleSprite(allRound(15), Picture::GiftCodeField);
+    NineSlice* field = TSprite::scaleSprite(kBoxCaps, Picture::GiftCodeField);
     TUI::width(field, kBoxWidth);
-    codeBox_ = named("giftCodeBox", Textboxes::create(field, {10, 0, 10, 0}, Text::GiftCodePlaceholder));
+    codeBox_ = named("giftCodeBox", Textboxes::create(field, kBoxInsets, Text::GiftCodePlaceholder));
     codeBox_->getEditBox()->setFontColor(kCodeColor);
     TUI::alignMiddle(place(panel_, field, Align::TopLeft, {kInfoCorner.x, 0}), label);
 

@@ -28,6 +28,7 @@ constexpr float kNewBadgeScale = 1.3f;
 
 constexpr float kFrameRise = 30;
 constexpr float kOwnRowTop = 140;
+constexpr Margins kHighlightCaps = allRound(10);
 constexpr Size kListSize{1078, 525};
 constexpr float kListTop = 170;
 constexpr float kRankWidth = 140;
@@ -117,7 +118,7 @@ void DialogVipRanking::onVipRanking(VipMemberListData* ranking)
                                              static_cast<int8_t>(player->getVipLevel()));
     ownRow_ = named("ownRank", initRowItem(own, ranking->myRank));
     Node* row = place(getContent(), ownRow_->getNode(), Align::TopCenter, {0, kOwnRowTop});
-    TUI::fit(place(row, TSprite::scaleSprite(allRound(10), Picture::VipRankingHighlight), Align::TopLeft));
+    TUI::fit(place(row, TSprite::scaleSprite(kHighlightCaps, Picture::VipRankingHighlight), Align::TopLeft));
 
     int rank = 0;
     for (VipMemberData* member : ranking->members) {

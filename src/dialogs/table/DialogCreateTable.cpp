@@ -29,7 +29,13 @@ constexpr float kIconHeight = 200;
 constexpr float kFillLeft = 6;
 constexpr Size kFills[kLevels] = {{23, 24}, {279, 24}, {558, 24}, {838, 24}};
 
+// The seat tabs go by the number of seats.
+constexpr int kSeatChoices = 3;
+constexpr int kDefaultSeats = 4;
+constexpr int kModeChoices = 2;
+
 constexpr float kPasswordGap = 40;
+constexpr Margins kPasswordInsets{10, 5, 10, 5};
 constexpr int kLongestPassword = 10;
 constexpr float kPasswordFontSize = 40;
 constexpr float kModeFontSize = 45;
@@ -116,16 +122,16 @@ void DialogCreateTable::addBetRow(Node* panel)
 void DialogCreateTable::addSeatsRow(Node* panel)
 {
     Sprite* bar = addRow(panel, Text::CreateTableSeatsLabel, kSeatsTop, Picture::SeatsBar);
-    seats_ = addTabs(bar, 3);
+    seats_ = addTabs(bar, kSeatChoices);
     addTab(seats_, 2, Picture::SeatsTab, Picture::SeatsTab2Selected, 1 / 6.f,
            {named("seats2", TSprite::sprite(Picture::SeatsIcon2))});
     addTab(seats_, 3, Picture::SeatsTab, Picture::SeatsTab3Selected, 3 / 6.f,
            {named("seats3", TSprite::sprite(Picture::SeatsIcon3))});
     addTab(seats_, 4, Picture::SeatsTab, Picture::SeatsTab4Selected, 5 / 6.f,
            {named("seats4", TSprite::sprite(Picture::SeatsIcon4))});
-    seats_->selectTab(4);
+    seats_->selectTab(kDefaultSeats);
 
-    password_ = named("password", Textboxes::create(TSprite::sprite(Picture::NewPasswordField), {10, 5, 10, 5},
+    password_ = named("password", Textboxes::create(TSprite::sprite(Picture::NewPasswordField), kPasswordInsets,
                                                     Text::CreateTablePasswordPlaceholder));
     password_->getEditBox()->setMaxLength(kLongestPassword);
     password_->getEditBox()->setInputFlag(InputFlag::LowerCase);
@@ -136,7 +142,7 @@ void DialogCreateTable::addSeatsRow(Node* panel)
 
 void DialogCreateTable::addModeRow(Node* panel)
 {
-    mode_ = addTabs(addRow(panel, Text::CreateTableModeLabel, kModeTop, Picture::ModeBar), 2);
+    mode_ = addTabs(addRow(panel, Text::CreateTableModeLabel, kModeTop, Picture::ModeBar), kModeChoices);
     addTab(mode_, 0, Picture::ModeTab, Picture::ModeTabCountSelected, 1 / 4.f,
            {TSprite::sprite(Picture::ModeCountIcon), Labels::text(Text::ModeCount, kModeFontSize)});
     addTab(mode_, 1, Picture::ModeTab, Picture::ModeTabWinnerSelected, 3 / 4.f,
