@@ -14,6 +14,7 @@ namespace tolvy {
 namespace {
 
 constexpr uint64_t kLargestUngrouped = 9999;
+constexpr std::ptrdiff_t kDigitsInGroup = 3;
 constexpr int64_t kThousand = 1'000;
 constexpr int64_t kMillion = 1'000'000;
 constexpr int64_t kBillion = 1'000'000'000;
@@ -62,7 +63,7 @@ std::string Formats::number(int64_t value, bool plusSign)
 {
     std::string digits = std::to_string(magnitude(value));
     if (magnitude(value) > kLargestUngrouped) {
-        for (auto at = std::ssize(digits) - 3; at > 0; at -= 3)
+        for (auto at = std::ssize(digits) - kDigitsInGroup; at > 0; at -= kDigitsInGroup)
             digits.insert(at, ".");
     }
     return sign(value, plusSign) + digits;

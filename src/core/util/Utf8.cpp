@@ -8,12 +8,13 @@ namespace tolvy {
 namespace {
 
 constexpr uint8_t kFirstUnusedByte = 0xF8;
+constexpr int kLongestCharacterBytes = 4;
 
 /// The length of the character that a text, not empty, begins with. One that is cut short ends where its bytes do.
 size_t firstCharacterBytes(std::string_view text)
 {
     const auto leadingOnes = [&](size_t at) { return std::countl_one(static_cast<uint8_t>(text[at])); };
-    const size_t announced = leadingOnes(0) <= 4 ? leadingOnes(0) : 1;
+    const size_t announced = leadingOnes(0) <= kLongestCharacterBytes ? leadingOnes(0) : 1;
     size_t bytes = 1;
     while (bytes < std::min(announced, text.size()) && leadingOnes(bytes) == 1)
         ++bytes;

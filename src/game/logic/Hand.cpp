@@ -6,6 +6,8 @@ namespace tolvy {
 namespace {
 
 constexpr int kCardsInSixPairs = 12;
+/// The 3, which has rank 0; the ranks of the numbers up to the king follow from it.
+constexpr int kLowestNumber = 3;
 
 bool isLower(const CardData* a, const CardData* b)
 {
@@ -30,7 +32,7 @@ int Hand::getRankValue(int number)
     switch (number) {
     case CardData::kAce: return kAceRank;
     case CardData::kTwo: return kTwoRank;
-    default: return number - 3;
+    default: return number - kLowestNumber;
     }
 }
 

@@ -8,6 +8,16 @@
 #include "ui/layout/TSprite.h"
 
 namespace tolvy {
+namespace {
+
+constexpr float kFullPercent = 100;
+constexpr int kFullChannel = 255;
+/// The heat runs over the rise of red and then the fall of green.
+constexpr int kHeatRange = 2 * kFullChannel;
+constexpr int kSides = 4;
+constexpr float kDegreesPerSide = 90;
+
+} // namespace
 
 void TableSeatTimer::start(float duration, float startedAt)
 {
@@ -22,7 +32,7 @@ void TableSeatTimer::start(float duration, float startedAt)
     running_ = true;
     vibrated_ = false;
     TUI::show(progress_);
-    whenUpdate(100);
+    whenUpdate(kFullPercent);
 }
 
 void TableSeatTimer::stop()
@@ -38,7 +48,7 @@ void TableSeatTimer::update()
     const float left = end_ - GameTime::getTime();
     if (left < 0)
         return stop();
-    whenUpdate(left < base_ ? left * 100 / base_ : 100);
+    whenUpdate(left < base_ ? left * kFullPercent / base_ : kFullPercent);
 
     const bool isNearlyOver = seat_->isMine() && left < step::seconds(Setting::TurnWarningSeconds);
     if (isNearlyOver && !vibrated_ && AppSettings::getInstance()->getBool(Setting::VibrationOn)) {
@@ -73,23 +83,23 @@ void AvatarTimer::whenUpdate(float percent)
 {
     TableSeatTimer::whenUpdate(percent);
     // Red rises to its full over the first half of the turn, and green falls over the second.
-    const int heat = static_cast<int>((100 - percent) * 510 / 100);
+    const int heat = static_cast<int>((kFullPercent - percent) * kHeatRange / kFullPercent);
     if (progress_)
-        progress_->getSprite()->setColor(
-            {static_cast<uint8_t>(std::min(heat, 255)), static_cast<uint8_t>(std::min(510 - heat, 255)), 0});
+        progress_->getSprite()->setColor({static_cast<uint8_t>(std::min(heat, kFullChannel)),
+                                          static_cast<uint8_t>(std::min(kHeatRange - heat, kFullChannel)), 0});
 }
 
 void AvatarFrameTimer::initContent()
 {
     createRing(Picture::TimerBorder);
     spark_ = addTo(progress_, TSprite::sprite(Picture::TimerSpark));
-    whenUpdate(100);
+    whenUpdate(kFullPercent);
 }
 
 void AvatarFrameTimer::whenUpdate(float percent)
 {
-    updateBorder(percent / 100);
-    updateSpark(percent / 100);
+    updateBorder(percent / kFullPercent);
+    updateSpark(percent / kFullPercent);
 }
 
 void AvatarFrameTimer::updateSpark(float left)
@@ -99,11 +109,11 @@ void AvatarFrameTimer::updateSpark(float left)
     // Clockwise from the middle of the top edge, which lies half a side past the first corner.
     const Size size = progress_->getContentSize();
     const Vec2 corners[] = {{0, size.height}, {size.width, size.height}, {size.width, 0}, {0, 0}};
-    const float sides = std::clamp(1 - left, 0.f, 1.f) * 4 + 0.5f;
+    const float sides = std::clamp(1 - left, 0.f, 1.f) * kSides + 0.5f;
     const int side = static_cast<int>(sides);
-    const Vec2 from = corners[side % 4];
-    spark_->setPosition(from + (corners[(side + 1) % 4] - from) * (sides - side));
-    spark_->setRotation(90.f * (side - 1));
+    const Vec2 from = corners[side % kSides];
+    spark_->setPosition(from + (corners[(side + 1) % kSides] - from) * (sides - side));
+    spark_->setRotation(kDegreesPerSide * static_cast<float>(side - 1));
 }
 
 } // namespace tolvy
