@@ -17,24 +17,29 @@ struct GeneralErrorData : Record<GeneralErrorData> {
 
 // Each request has a refusal of its own type, because the codes mean different things.
 
+/// Why a table was not opened.
 struct CreateTableFailedData : Record<CreateTableFailedData, GeneralErrorData> {
     using Record::Record;
 };
 
+/// Why the player could not sit down at a table.
 struct JoinTableFailedData : Record<JoinTableFailedData, GeneralErrorData> {
     static constexpr int8_t kCannotCoverBet = 6;
 
     using Record::Record;
 };
 
+/// Why a gift code was refused.
 struct MaNhanQuaInvalidData : Record<MaNhanQuaInvalidData, GeneralErrorData> {
     using Record::Record;
 };
 
+/// Why the winnings of a football bet could not be claimed.
 struct ClaimWinCuocFailureData : Record<ClaimWinCuocFailureData, GeneralErrorData> {
     using Record::Record;
 };
 
+/// Why a football bet was refused.
 struct PlaceCuocFailureData : Record<PlaceCuocFailureData, GeneralErrorData> {
     using Record::Record;
 };

@@ -7,6 +7,7 @@
 
 namespace tolvy {
 
+/// Something that the market lists.
 struct StoreItem {
     std::string name;
     std::string description;

@@ -4,6 +4,7 @@
 
 namespace tolvy {
 
+/// Bytes as text and back.
 class Base64 {
 public:
     static std::string encode(const std::string& bytes);

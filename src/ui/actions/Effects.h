@@ -36,6 +36,7 @@ public:
     static void closeDialog(TDialog* dialog, float seconds, Callback closed = {});
 };
 
+/// The particle effects.
 class Particle {
 public:
     /// Bursts at random places over the node for that long; `done` follows a second after the last.

@@ -44,6 +44,7 @@ private:
     bool cancelled_ = false;
 };
 
+/// A step that calls a function, and is then done.
 class FuncAction : public ScriptAction {
 public:
     static FuncAction* create(Done function, const std::string& name = {})
@@ -125,6 +126,7 @@ private:
     bool exclusive_;
 };
 
+/// A pause of some seconds, which runs on a node like any other of its actions.
 class DelayAction : public NodeAction {
 public:
     static DelayAction* create(Node* node, float seconds);

@@ -11,6 +11,7 @@
 
 namespace tolvy {
 
+/// Hears what becomes of the touches on a control.
 class RGTouchEventListener {
 public:
     virtual bool beforeTouch(Node*, Touch*) { return true; }

@@ -4,6 +4,7 @@
 
 namespace tolvy {
 
+/// Taps on a plain node, without a button around it.
 class RGTouchableUtil {
 public:
     /// The node shows, and the touch lies in its box.
@@ -12,6 +13,7 @@ public:
     static TouchHandler* setTouchEventOneByOne(Node* node, std::function<void(Node*, Touch*)> action);
 };
 
+/// What the layouts ask of the screen and the system.
 class RGUtility {
 public:
     /// Wider than 14 to 9.

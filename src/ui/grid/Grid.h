@@ -77,6 +77,7 @@ private:
     int column_ = 0;
 };
 
+/// Finds the nodes in a grid's row.
 class GridUtil {
 public:
     /// The visible ones.

@@ -22,6 +22,7 @@ struct NodeRect {
     void relative(Node* child, Align nodeCode, Align rectCode, Vec2 offset = {}) const;
 };
 
+/// A column's width, alignment and title.
 struct GridColumnFormat : Ref {
     static GridColumnFormat* create() { return make<GridColumnFormat>(); }
 
@@ -48,6 +49,7 @@ using GridColumns = std::vector<Retained<GridColumnFormat>>;
 /// Which sides of the grid's node are the caller's to set.
 enum class GridFixed { None, Width, Height, Both };
 
+/// The whole grid: its columns, row height, padding and spacing, and which of its sides are fixed.
 struct GridFormat : Ref {
     static GridFormat* create() { return make<GridFormat>()->setColumnCount(1); }
 
@@ -75,6 +77,7 @@ struct GridFormat : Ref {
     Margins cellPadding;
 };
 
+/// A row's columns, height, alignment and spacing.
 struct GridRowFormat : Ref {
     static GridRowFormat* create() { return make<GridRowFormat>(); }
     GridRowFormat* clone() const { return make<GridRowFormat>(*this); }
@@ -93,6 +96,7 @@ struct GridRowFormat : Ref {
     bool hidden = false;
 };
 
+/// A cell's spans, alignment, padding and size, and the hooks that may place its nodes.
 struct GridCellFormat : Ref {
     using LayoutHook = std::function<void(NodeRect*, GridCell*)>;
 

@@ -43,6 +43,7 @@ private:
     std::vector<Item> items_;
 };
 
+/// One row of a grid: its cells, laid out by the row's format.
 class GridRow : public Ref {
 public:
     explicit GridRow(GridRowFormat* format) : format_(format) {}

@@ -8,6 +8,7 @@ namespace tolvy {
 
 class TTableView;
 
+/// Gives a `TTableView` its cells and their sizes.
 class TTableViewDataSource {
 public:
     virtual ~TTableViewDataSource() = default;
@@ -18,6 +19,7 @@ public:
     virtual int numberOfCellsInTableView(TTableView* table) = 0;
 };
 
+/// Hears of taps on a `TTableView`'s cells, and of its scrolling.
 class TTableViewDelegate : public ScrollDelegate {
 public:
     /// A tap: the touch began on the cell and never became a drag.

@@ -14,6 +14,7 @@ struct MarkupToken {
     std::string text;
 };
 
+/// Cuts markup into tokens, which together hold every byte of it.
 class Tokenizer {
 public:
     explicit Tokenizer(std::string input) : input_(std::move(input)) {}
@@ -32,6 +33,7 @@ private:
 
 enum class RichElementType { BREAK, TEXT, IMAGE, ANIMATION, EMOTICON, SPACER, UNKNOWN };
 
+/// A tag's name and its attributes.
 struct TagElement {
     std::string type;
     ValueStore attributes;
@@ -39,6 +41,7 @@ struct TagElement {
     bool is(const std::string& name) const { return type == name; }
 };
 
+/// One element of markup: a line end, a text in its tag, a picture, animation, emoticon or spacer, or an unknown tag.
 struct RichElement {
     RichElementType kind;
     /// None for plain text and line ends.

@@ -11,6 +11,7 @@
 
 namespace tolvy {
 
+/// Check boxes and switches.
 class Checkboxes {
 public:
     using OnChange = std::function<void(bool checked)>;
@@ -26,6 +27,7 @@ public:
     static CheckboxBase* check(const Words& label, bool isChecked, OnChange onChange);
 };
 
+/// Boxes to type in.
 class Textboxes {
 public:
     static TextboxBase* create(Node* background, Margins margins, const Words& placeholder);
@@ -34,11 +36,13 @@ public:
     static TextboxBase* searchBox(const Words& placeholder, float width, Callback onClear = {});
 };
 
+/// Lists that drop down from a header.
 class Dropdowns {
 public:
     static DropdownBase* create(float width, int visibleRows);
 };
 
+/// Bars of tabs.
 class Menus {
 public:
     /// The standard tab bar.

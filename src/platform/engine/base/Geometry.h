@@ -28,6 +28,7 @@ struct Vec2 {
     float distance(Vec2 other) const { return (*this - other).length(); }
 };
 
+/// A width and a height.
 struct Size {
     float width = 0;
     float height = 0;
@@ -47,6 +48,7 @@ struct Size {
     constexpr Vec2 center() const { return {width / 2, height / 2}; }
 };
 
+/// A rectangle from its corner of least x and y.
 struct Rect {
     Vec2 origin;
     Size size;

@@ -22,6 +22,7 @@ struct Corner {
     Vec2 texel;
 };
 
+/// The draw calls and vertices of a frame.
 struct FrameStatistics {
     int drawCalls = 0;
     int vertices = 0;

@@ -53,6 +53,7 @@ struct SpriteFrame {
     Rect rect;
 };
 
+/// The named parts of textures.
 class SpriteFrameCache {
 public:
     static void add(const std::string& name, SpriteFrame frame);

@@ -59,6 +59,7 @@ public:
     bool swallows = false;
 };
 
+/// Hears the keys, the back key among them.
 class KeyHandler : public Listener {
 public:
     /// Returning true keeps the key from the listeners behind.
@@ -82,6 +83,7 @@ public:
     Turned turned;
 };
 
+/// Hears the events of one name that the client raises itself, with their data.
 class CustomEventHandler : public Listener {
 public:
     using Raised = std::function<void(const std::any& data)>;

@@ -10,6 +10,7 @@ namespace tolvy {
 
 enum class HttpMethod { Get, Post };
 
+/// What came back for a request, or why nothing did.
 struct HttpResponse {
     /// Whether a whole answer arrived, with whatever status. If not, `error` says why and the body is empty.
     bool completed = false;

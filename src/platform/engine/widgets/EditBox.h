@@ -14,6 +14,7 @@ enum class InputMode { Any, Numeric, PhoneNumber, SingleLine };
 /// Apart from `Password`, only a hint for an on-screen keyboard.
 enum class InputFlag { None, Password, Sensitive, LowerCase };
 
+/// Hears an edit box begin, change and end.
 class EditBoxDelegate {
 public:
     virtual ~EditBoxDelegate() = default;

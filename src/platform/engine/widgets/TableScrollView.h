@@ -6,6 +6,7 @@ namespace tolvy {
 
 class TableScrollView;
 
+/// Hears a scroll view move.
 class ScrollDelegate {
 public:
     virtual ~ScrollDelegate() = default;
