@@ -6,6 +6,7 @@
 #include "ids/Picture.h"
 #include "ids/Setting.h"
 #include "ids/Text.h"
+#include "ui/layout/Placing.h"
 #include "ui/layout/TUI.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Inputs.h"
@@ -20,6 +21,8 @@ constexpr float kTopSpace = 20;
 constexpr float kTitleFontSize = 50;
 constexpr float kTitleHeight = 115;
 constexpr float kButtonGap = 10;
+constexpr Margins kFieldCaps = allRound(10);
+constexpr Margins kFieldInsets{10, 5, 10, 5};
 constexpr float kPasswordWarningSeconds = 30;
 
 struct Measures {
@@ -34,7 +37,7 @@ constexpr float kSubmitRow = 110;
 TextboxBase* createText(Text placeholder, int longest, InputFlag flag)
 {
     TextboxBase* box =
-        Textboxes::create(TSprite::scaleSprite({10, 10, 10, 10}, Picture::TextField), {10, 5, 10, 5}, placeholder);
+        Textboxes::create(TSprite::scaleSprite(kFieldCaps, Picture::TextField), kFieldInsets, placeholder);
     box->getEditBox()->setMaxLength(longest);
     box->getEditBox()->setInputFlag(flag);
     return box;

@@ -28,6 +28,8 @@ constexpr Row kFieldRow{120, 20};
 constexpr Row kButtonRow{140, 55};
 constexpr float kFontSize = 50;
 constexpr float kLabelWidth = 210;
+constexpr Margins kFieldCaps = allRound(10);
+constexpr Margins kFieldInsets{20, 0, 20, 0};
 constexpr Size kButtonSize{362, 119};
 constexpr Vec2 kLogoOffset{0, -20};
 
@@ -71,7 +73,7 @@ InputMode inputModeOf(Setting setting)
 TextboxBase* codeField(Text placeholder, Setting mode)
 {
     TextboxBase* box =
-        Textboxes::create(TSprite::scaleSprite(allRound(10), Picture::TopUpField), {20, 0, 20, 0}, placeholder);
+        Textboxes::create(TSprite::scaleSprite(kFieldCaps, Picture::TopUpField), kFieldInsets, placeholder);
     box->getEditBox()->setInputMode(inputModeOf(mode));
     return box;
 }

@@ -28,13 +28,16 @@ constexpr float kContentFontSize = 50;
 constexpr Color kLabelColor{161, 148, 181};
 constexpr float kTopSpace = 30;
 constexpr float kRowGap = 25;
+constexpr Margins kBoxInsets{10, 5, 10, 5};
+/// The content's label stands beside its box, the note and the buttons.
+constexpr int kContentLabelRows = 3;
 constexpr float kButtonGap = 60;
 
 TextboxBase* field(Size size, Text placeholder)
 {
     NineSlice* background = TSprite::scaleSprite(Picture::TextField);
     background->setContentSize(size);
-    TextboxBase* box = Textboxes::create(background, {10, 5, 10, 5}, placeholder);
+    TextboxBase* box = Textboxes::create(background, kBoxInsets, placeholder);
     box->getEditBox()->setMaxLength(kMaxMailLength);
     return box;
 }
@@ -75,7 +78,8 @@ VipMailForm::VipMailForm(float screenWidth)
                                ->setGridPadding({.top = kTopSpace})
                                ->setCellSpacing({0, kRowGap}));
     grid->addCells({label(Text::MailTitleLabel), titleBox_->getNode()});
-    grid->add(label(Text::MailContentLabel), grid->getCellFormat()->setRowSpan(3)->setVAlign(Align::Top));
+    grid->add(label(Text::MailContentLabel),
+              grid->getCellFormat()->setRowSpan(kContentLabelRows)->setVAlign(Align::Top));
     grid->addCells({contentBox_->getNode(), note});
     grid->add({clear->getNode(), send->getNode()},
               grid->getCellFormat()->setSpacing(kButtonGap)->setHAlign(Align::Center));

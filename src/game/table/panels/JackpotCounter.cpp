@@ -12,6 +12,7 @@ constexpr int64_t kMostShown = 999'999'999'999;
 constexpr float kFontSize = 30;
 constexpr Color kDigitColor{210, 179, 60};
 constexpr float kSideInset = 7;
+constexpr Margins kPanelCaps{30, 0, 30, 0};
 constexpr float kLineWidth = 3;
 constexpr float kDigitsTop = 33;
 constexpr float kDigitsHeight = 34;
@@ -26,7 +27,7 @@ std::string digitsOf(int64_t amount)
 
 JackpotCounter::JackpotCounter()
 {
-    Node* panel = addTo(this, TSprite::scaleSprite({30, 0, 30, 0}, Picture::JackpotPanel));
+    Node* panel = addTo(this, TSprite::scaleSprite(kPanelCaps, Picture::JackpotPanel));
     setContentSize(panel->getContentSize());
     TUI::center(panel);
 
