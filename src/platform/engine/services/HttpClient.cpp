@@ -14,6 +14,8 @@ namespace tolvy {
 namespace {
 
 constexpr long kConnectTimeoutMs = 10'000;
+/// For the whole of a transfer, until `setTimeout` says otherwise.
+constexpr long kDefaultTimeoutMs = 30'000;
 constexpr long kMaxRedirects = 5;
 constexpr long kConnectionsPerHost = 6;
 constexpr int kIdleWaitMs = 60'000;
@@ -25,7 +27,7 @@ using RequestId = uint64_t;
 struct Requests {
     std::map<RequestId, HttpClient::Callback> callbacks;
     RequestId lastId = 0;
-    long timeoutMs = 30'000;
+    long timeoutMs = kDefaultTimeoutMs;
 };
 
 Requests& requests()
