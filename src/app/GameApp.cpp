@@ -6,12 +6,12 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/base/EngineLog.h"
 #include "scenes/Scenes.h"
+#include "ui/layout/Scaler.h"
 #include "ui/scene/SceneManager.h"
 
 namespace tolvy {
 namespace {
 
-constexpr Size kDesignResolution{1920, 1080};
 constexpr Size kOwnWindow{960, 640};
 constexpr double kFrameInterval = 1.0 / 60;
 
@@ -28,7 +28,7 @@ bool GameApp::onLaunch()
     Director* director = Director::getInstance();
     if (!director->getView())
         director->setView(View::open("tolvy", kOwnWindow));
-    director->setDesignResolution(kDesignResolution);
+    director->setDesignResolution(Scaler::kDesign);
     director->setFrameInterval(kFrameInterval);
 
     wireLayers();

@@ -20,7 +20,7 @@ namespace tolvy {
 namespace {
 
 // The logo and the panels stand on a stage of the design's width, which shrinks on a narrower screen.
-constexpr Size kStage{1920, 1080};
+constexpr Size kStage = Scaler::kDesign;
 constexpr float kLogoShare = 0.3f;
 constexpr Vec2 kPanelOffset{-200, 0};
 constexpr float kButtonGap = 30;

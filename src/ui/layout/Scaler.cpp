@@ -8,8 +8,6 @@
 namespace tolvy {
 namespace {
 
-constexpr Size kDesign{1920, 1080};
-
 float limited(float length, float min, float max)
 {
     length = min > 0 ? std::max(length, min) : length;

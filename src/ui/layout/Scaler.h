@@ -5,9 +5,12 @@
 
 namespace tolvy {
 
-/// Turns lengths of the 1920 x 1080 design into lengths on this screen. A limit of 0 is none.
+/// Turns lengths of the design into lengths on this screen. A limit of 0 is none.
 class Scaler {
 public:
+    /// The screen that every measure of the layouts is drawn for.
+    static constexpr Size kDesign{1920, 1080};
+
     static float width(float length, float min = 0, float max = 0);
     static float height(float length, float min = 0, float max = 0);
     /// Keeps the aspect ratio; the limits are the width's.

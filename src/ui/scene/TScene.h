@@ -4,6 +4,7 @@
 #include "network/connection/NetworkHandlerDefault.h"
 #include "platform/engine/scene/Layer.h"
 #include "ui/dialog/DialogManager.h"
+#include "ui/layout/Scaler.h"
 #include "ui/layout/TSprite.h"
 #include "ui/layout/TUI.h"
 #include "ui/scene/SceneState.h"
@@ -15,7 +16,8 @@ namespace tolvy {
 /// from the server.
 class TScene : public Layer, public NetworkHandlerDefault {
 public:
-    explicit TScene(SceneId id, TUI::FitMode fitMode = TUI::FitMode::FixedHeight, float designSize = 1080);
+    explicit TScene(SceneId id, TUI::FitMode fitMode = TUI::FitMode::FixedHeight,
+                    float designSize = Scaler::kDesign.height);
 
     SceneId sceneId() const { return static_cast<SceneId>(getTag()); }
     SceneState* getState() const { return state_; }

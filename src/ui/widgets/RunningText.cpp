@@ -3,6 +3,7 @@
 #include "core/settings/AppSettings.h"
 #include "ids/Picture.h"
 #include "ids/Setting.h"
+#include "ui/layout/Scaler.h"
 #include "ui/richtext/Marquee.h"
 #include "ui/scene/SceneManager.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float kHeight = 120;
 constexpr float kFontSize = 50;
-constexpr float kShadeShare = 99.f / 1920;
+constexpr float kShadeShare = 99.f / Scaler::kDesign.width;
 constexpr int kMostPasses = 1000;
 
 } // namespace
