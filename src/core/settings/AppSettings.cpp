@@ -36,6 +36,7 @@ std::optional<std::string> credentialName(const std::string& key)
 
 } // namespace
 
+/// The layers and what fills them.
 struct AppSettings::State {
     WebSettingLoader loader;
     ExUserDefault userFile{"TUserDefault.xml", "userDefaultRoot"};

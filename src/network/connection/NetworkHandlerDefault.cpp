@@ -14,6 +14,7 @@
 namespace tolvy {
 namespace {
 
+/// The events that the input thread has read and no scene has served yet.
 struct EventQueue {
     std::mutex lock;
     std::deque<Retained<BKEvent>> events;

@@ -3,6 +3,7 @@
 namespace tolvy {
 namespace {
 
+/// Stands in until the interface installs the real screen, and does nothing.
 class NoScreen : public NetworkScreen {
     Node* activeScene() const override { return nullptr; }
     Place place() const override { return Place::None; }

@@ -13,6 +13,8 @@
 namespace tolvy {
 namespace {
 
+/// The handlers of the server's events: those gathered for the next request, the scene's, the application's, and
+/// those of the requests that wait.
 struct Routes {
     HandlerMap tempEvents;
     HandlerMap sceneEvents;

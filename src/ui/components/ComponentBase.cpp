@@ -2,6 +2,7 @@
 
 namespace tolvy {
 
+/// What the node keeps of its component: the component lives as long as the node, and is told when the node goes.
 struct ComponentBase::Tie : Ref {
     explicit Tie(ComponentBase* component) : component(component) {}
     ~Tie() override { component->letGo(); }
