@@ -6,6 +6,7 @@
 #include "minigames/football/BetRow.h"
 #include "minigames/football/FootballBetScene.h"
 #include "minigames/football/FootballBetUtil.h"
+#include "minigames/football/FootballColumns.h"
 #include "minigames/football/FootballTeamLogo.h"
 #include "ui/widgets/Buttons.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using enum Align;
 using Columns = std::vector<BetRow::Column>;
+using namespace footballColumns;
 
 constexpr BetRow::Style kStyle{100, 45, Picture::FootballRowDivider};
 constexpr BetRow::Column kRule = BetRow::kRule;
@@ -23,12 +25,14 @@ constexpr float kClosedFontSize = 50;
 constexpr int kClaimButtonTag = 10;
 
 // clang-format off
-const Columns kMatchColumns{{301}, kRule, {488, Left}, kRule, {180}, {240}, kRule, {180}, {240}, kRule, {275}};
-const Columns kOwnBetColumns{{301}, kRule, {411, Left}, kRule, {268, Left}, {168, Right}, kRule, {266, Left}, kRule,
-                             {276, Left}, kRule, {200}};
-const Columns kLatestBetColumns{{301}, kRule, {370, Left}, {46}, {370, Left}, kRule, {308, Left}, {168, Right}, kRule,
-                                {345, Left}};
-const Columns kWinColumns{{301}, kRule, {370, Left}, {46}, {370, Left}, kRule, {276, Left}, kRule, {281}, kRule, {260}};
+const Columns kMatchColumns{{kTime}, kRule, {kMatch, Left}, kRule, {kHandicapLine}, {kOdds}, kRule, {kHandicapLine},
+                            {kOdds}, kRule, {kExactScore}};
+const Columns kOwnBetColumns{{kTime}, kRule, {kOwnMatch, Left}, kRule, {kOwnPickName, Left}, {kPickValue, Right}, kRule,
+                             {kStake, Left}, kRule, {kOutcome, Left}, kRule, {kFinalScore}};
+const Columns kLatestBetColumns{{kTime}, kRule, {kPairedTeam, Left}, {kTeamDash}, {kPairedTeam, Left}, kRule,
+                                {kLatestPickName, Left}, {kPickValue, Right}, kRule, {kLatestStake, Left}};
+const Columns kWinColumns{{kTime}, kRule, {kPairedTeam, Left}, {kTeamDash}, {kPairedTeam, Left}, kRule,
+                          {kAmountWon, Left}, kRule, {kWinNote}, kRule, {kClaim}};
 // clang-format on
 
 constexpr float kMatchTeamWidth = 458;

@@ -6,6 +6,7 @@
 #include "dialogs/Dialogs.h"
 #include "ids/Key.h"
 #include "minigames/football/BetRow.h"
+#include "minigames/football/FootballColumns.h"
 #include "network/commands/MiniGameCommands.h"
 #include "network/connection/ServerAPI.h"
 #include "ui/chrome/SubScene.h"
@@ -20,6 +21,7 @@ namespace tolvy {
 namespace {
 
 using namespace pieces;
+using namespace footballColumns;
 using enum Align;
 
 constexpr const char* kHeaderPicture = "base_assets/bg_header.png";
@@ -159,35 +161,44 @@ Label* FootballBetScene::createTab(Tab tab, Node* strip, const std::string& name
 void FootballBetScene::createMatchTab(Node* strip)
 {
     using enum Text;
-    createTab(
-        Matches, strip, "matchesTab", MatchesTab,
-        {{TimeColumn, 301}, {MatchColumn, 488}, {HandicapColumn, 420}, {OverUnderColumn, 420}, {BetExactScore, 275}});
+    createTab(Matches, strip, "matchesTab", MatchesTab,
+              {{TimeColumn, kTime},
+               {MatchColumn, kMatch},
+               {HandicapColumn, kHandicapLine + kOdds},
+               {OverUnderColumn, kHandicapLine + kOdds},
+               {BetExactScore, kExactScore}});
 }
 
 void FootballBetScene::createOwnerCuocTab(Node* strip)
 {
     using enum Text;
     createTab(OwnBets, strip, "ownBetsTab", OwnBetsTab,
-              {{TimeColumn, 301},
-               {MatchColumn, 411},
-               {PickColumn, 436},
-               {BetAmountColumn, 266},
-               {OutcomeColumn, 276},
-               {FinalScoreColumn, 200}});
+              {{TimeColumn, kTime},
+               {MatchColumn, kOwnMatch},
+               {PickColumn, kOwnPickName + kPickValue},
+               {BetAmountColumn, kStake},
+               {OutcomeColumn, kOutcome},
+               {FinalScoreColumn, kFinalScore}});
 }
 
 void FootballBetScene::createSysCuocTab(Node* strip)
 {
     createTab(LatestBets, strip, "latestBetsTab", Text::LatestBets,
-              {{Text::TimeColumn, 301}, {Text::MatchColumn, 786}, {Text::BettorColumn, 476}, {Text::StakeColumn, 345}});
+              {{Text::TimeColumn, kTime},
+               {Text::MatchColumn, kPairedMatch},
+               {Text::BettorColumn, kLatestPickName + kPickValue},
+               {Text::StakeColumn, kLatestStake}});
 }
 
 void FootballBetScene::createWinCuocTab(Node* strip)
 {
     using enum Text;
-    Label* caption = createTab(
-        Winnings, strip, "winningsTab", WinningsTab,
-        {{TimeColumn, 301}, {MatchColumn, 786}, {AmountWonColumn, 276}, {WinNoteColumn, 281}, {ClaimColumn, 260}});
+    Label* caption = createTab(Winnings, strip, "winningsTab", WinningsTab,
+                               {{TimeColumn, kTime},
+                                {MatchColumn, kPairedMatch},
+                                {AmountWonColumn, kAmountWon},
+                                {WinNoteColumn, kWinNote},
+                                {ClaimColumn, kClaim}});
 
     // The badge sits inside the tab, beside its caption: above it, it would cover the help button and the caption.
     Node* button = tabs_->getTabButton(Winnings);
