@@ -114,40 +114,48 @@ TEST(Drawing, ShowsEveryKindOfNode)
         EXPECT_EQ(screen.pixel(probe.x, screen.height - 1 - probe.y), probe.color) << probe.what;
 }
 
-// A picture that is first drawn small gets its mipmaps at once, from its pixels; they must match the driver's.
+// A picture that is first drawn small, or is small, gets its mipmaps at once from its pixels. Drawn small after it
+// was drawn full size, a large one gets them from the driver, and a small one already has them: all must look alike.
 TEST(Drawing, MakesTheMipmapsThatTheDriverWould)
 {
-    constexpr int kWidth = 150, kHeight = 90;
     constexpr float kScale = 0.2f;
-    Image picture = Image::filled(kWidth, kHeight, Color::Clear);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Color color{static_cast<uint8_t>(x * 255 / kWidth), static_cast<uint8_t>(y * 255 / kHeight), 200,
-                              static_cast<uint8_t>(55 + (x + y) * 200 / (kWidth + kHeight))};
-            std::memcpy(&picture.rgba[(y * kWidth + x) * 4], &color, 4);
-        }
-    }
+    const struct {
+        const char* what;
+        int width, height;
+    } cases[] = {{"by the driver", 330, 230}, {"at once", 150, 90}};
     Driver app({1920, 1080});
     Node* root = ColorLayer::create(kBackdrop);
-    Sprite* byDriver = put(root, Sprite::create(Texture::create(picture)), {100, 100});
     app.show(root);
-    app.capture();
-    byDriver->setScale(kScale);
-    put(root, Sprite::create(Texture::create(picture)), {1000, 100})->setScale(kScale);
-    const Image screen = app.capture();
-
-    int largest = 0;
-    for (int y = 0; y < kHeight * kScale; ++y) {
-        for (int x = 0; x < kWidth * kScale; ++x) {
-            const Color one = screen.pixel(100 + x, screen.height - 101 - y);
-            const Color other = screen.pixel(1000 + x, screen.height - 101 - y);
-            largest =
-                std::max({largest, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+    for (const auto& picked : cases) {
+        Image picture = Image::filled(picked.width, picked.height, Color::Clear);
+        for (int y = 0; y < picked.height; ++y) {
+            for (int x = 0; x < picked.width; ++x) {
+                const Color color{static_cast<uint8_t>(x * 255 / picked.width),
+                                  static_cast<uint8_t>(y * 255 / picked.height), 200,
+                                  static_cast<uint8_t>(55 + (x + y) * 200 / (picked.width + picked.height))};
+                std::memcpy(&picture.rgba[(y * picked.width + x) * 4], &color, 4);
+            }
         }
+        root->removeAllChildren();
+        Sprite* firstFull = put(root, Sprite::create(Texture::create(picture)), {100, 100});
+        app.capture();
+        firstFull->setScale(kScale);
+        put(root, Sprite::create(Texture::create(picture)), {1000, 100})->setScale(kScale);
+        const Image screen = app.capture();
+
+        int largest = 0;
+        for (int y = 0; y < picked.height * kScale; ++y) {
+            for (int x = 0; x < picked.width * kScale; ++x) {
+                const Color one = screen.pixel(100 + x, screen.height - 101 - y);
+                const Color other = screen.pixel(1000 + x, screen.height - 101 - y);
+                largest = std::max(
+                    {largest, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+            }
+        }
+        EXPECT_LE(largest, 3) << picked.what;
+        const Color middle = screen.pixel(1015, screen.height - 109);
+        EXPECT_TRUE(middle != kBackdrop && middle != Color::Black) << picked.what;
     }
-    EXPECT_LE(largest, 3);
-    const Color middle = screen.pixel(1015, screen.height - 109);
-    EXPECT_TRUE(middle != kBackdrop && middle != Color::Black);
 }
 
 TEST(Drawing, HasAGlyphForEveryVietnameseLetter)

@@ -10,6 +10,8 @@
 namespace tolvy {
 namespace {
 
+constexpr int kSmallPicturePixels = 256 * 256;
+
 auto& textures()
 {
     static auto* byKey = new std::unordered_map<std::string, Retained<Texture>>;
@@ -136,8 +138,10 @@ void Texture::bind(bool shrunk)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.rgba.data());
         // While the pixels are at hand, the mipmaps cost little; the driver would stop to draw them, and on its
-        // first use of each kind of texture it prepares for that at length.
-        if (shrunk) {
+        // first use of each kind of texture it prepares for that at length. A small picture (a card, an icon) that
+        // is first drawn full size is often drawn small later, when its pixels are gone, so it gets them at once: a
+        // third more of what it takes is little.
+        if (shrunk || image.width * image.height <= kSmallPicturePixels) {
             uploadMipmaps(std::move(image));
             hasMipmaps_ = true;
         }

@@ -24,7 +24,8 @@ public:
 private:
     friend class Renderer;
 
-    /// Makes it the current texture. Mipmaps are built the first time that it is drawn much smaller than it is.
+    /// Makes it the current texture. Mipmaps are built the first time that it is drawn much smaller than it is, and for
+    /// a small picture when it first reaches the GPU.
     void bind(bool shrunk);
 
     Size size_;
