@@ -139,6 +139,12 @@ bool PathUtil::write(const std::string& path, std::span<const uint8_t> bytes)
     return Files::write(path, bytes);
 }
 
+bool PathUtil::writeCopy(const std::string& path, std::span<const uint8_t> bytes)
+{
+    ensureFolder(path);
+    return Files::writeCopy(path, bytes);
+}
+
 bool PathUtil::write(const std::string& path, const std::string& text)
 {
     ensureFolder(path);

@@ -43,6 +43,8 @@ public:
     // Each creates the folder, then replaces the file whole or leaves it as it was.
     static bool write(const std::string& path, std::span<const uint8_t> bytes);
     static bool write(const std::string& path, const std::string& text);
+    /// A copy that can be made again and is checked when it is read; it does not wait for the disk.
+    static bool writeCopy(const std::string& path, std::span<const uint8_t> bytes);
     /// A framed file: the payload behind a 16-bit length and a zero byte.
     static bool write(const std::string& path, const BufferWriter* payload);
 

@@ -62,7 +62,8 @@ void ResourceManager::install(const std::string& path)
 {
     if (PathUtil::existsDataFolder(ASSETS_FOLDER))
         PathUtil::deleteDataFolder(ASSETS_FOLDER);
-    if (PathUtil::write(path, PathUtil::readData(EFFECTS_FILE))) {
+    // The copy is checked whenever it is opened, and made again when it is damaged.
+    if (PathUtil::writeCopy(path, PathUtil::readData(EFFECTS_FILE))) {
         Preferences::setInt(DB_VERSION_KEY, DB_VERSION);
         Preferences::flush();
     }

@@ -134,17 +134,31 @@ std::string Files::readText(const std::string& path)
     return {bytes.begin(), bytes.end()};
 }
 
-bool Files::write(const std::string& path, std::span<const uint8_t> bytes)
+namespace {
+
+bool replaceWhole(const std::string& path, std::span<const uint8_t> bytes, bool isSynced)
 {
     std::string temporary = path + std::string(kUnfinishedMark) + std::string(kUniqueCharacters, 'X');
     const int file = isChangeable(path) ? mkstemp(temporary.data()) : -1;
     if (file < 0)
         return false;
-    const bool isWhole = writeAll(file, bytes) && fsync(file) == 0;
+    const bool isWhole = writeAll(file, bytes) && (!isSynced || fsync(file) == 0);
     if (close(file) == 0 && isWhole && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     unlink(temporary.c_str());
     return false;
+}
+
+} // namespace
+
+bool Files::write(const std::string& path, std::span<const uint8_t> bytes)
+{
+    return replaceWhole(path, bytes, true);
+}
+
+bool Files::writeCopy(const std::string& path, std::span<const uint8_t> bytes)
+{
+    return replaceWhole(path, bytes, false);
 }
 
 bool Files::write(const std::string& path, std::string_view text)

@@ -33,6 +33,9 @@ public:
     /// Replaces the file whole, or leaves it as it was. Only the user may read it.
     static bool write(const std::string& path, std::span<const uint8_t> bytes);
     static bool write(const std::string& path, std::string_view text);
+    /// The same for a copy that can be made again, and is checked when it is read: it skips waiting for the disk, so
+    /// after a crash it may be damaged.
+    static bool writeCopy(const std::string& path, std::span<const uint8_t> bytes);
     /// Also creates the folders above it.
     static bool createFolder(const std::string& path);
     static bool removeFile(const std::string& path);
