@@ -40,11 +40,23 @@ TEST(AssetFormat, NamesCacheFilesByASignedHash)
     EXPECT_EQ(ResourceManager::getCachedPath("../../x", false), "");
 }
 
+// An extracted picture does not wait for the disk, so after a crash it may be cut short.
 TEST(Assets, PicturesComeOutOfTheDatabaseEvenPastADamagedCacheFile)
 {
     ResourceManager* resources = ResourceManager::getInstance();
-    PathUtil::write(ResourceManager::getCachedPath(R::text(Picture::AvatarRat), true), std::string("damaged"));
-    ASSERT_TRUE(avatar(true));
+    const std::vector<uint8_t> whole = resources->readData(R::text(Picture::AvatarRat));
+    ASSERT_FALSE(whole.empty());
+    const Texture* shipped = avatar();
+    ASSERT_TRUE(shipped);
+    const Size size = shipped->getSize();
+    for (const std::string& damaged : {std::string("damaged"), std::string(whole.begin(), whole.end() - 200)}) {
+        TextureCache::clear();
+        PathUtil::write(ResourceManager::getCachedPath(R::text(Picture::AvatarRat), true), damaged);
+        const Texture* texture = avatar(true);
+        ASSERT_TRUE(texture) << damaged.size();
+        EXPECT_EQ(texture->getSize(), size) << damaged.size();
+        EXPECT_EQ(TextureCache::find(R::text(Picture::AvatarRat)), texture) << "decoded from the database";
+    }
     EXPECT_GT(avatar()->getSize().width, 1);
     EXPECT_THAT(resources->getText(R::text(Picture::AvatarRat)), StartsWith("\x89PNG"));
 

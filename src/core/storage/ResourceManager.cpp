@@ -109,7 +109,7 @@ Texture* ResourceManager::getTexture(const std::string& path, bool cacheToDisk)
         return loaded;
     if (isPlainFile(path))
         return TextureCache::load(path);
-    const std::string cached = cacheToDisk ? getFile(path) : getCachedPath(path, true);
+    const std::string cached = cacheToDisk ? extractPicture(path) : getCachedPath(path, true);
     if (PathUtil::existsFile(cached)) {
         if (Texture* texture = TextureCache::load(cached))
             return texture;
@@ -149,6 +149,17 @@ std::string ResourceManager::cacheLocal(const std::string& path, const std::stri
 {
     const std::vector<uint8_t> bytes = readData(path);
     return !bytes.empty() && PathUtil::write(cachePath, bytes) ? cachePath : "";
+}
+
+// A picture is checked as it is decoded, and extracted again when it is damaged, so its copy need not wait for the
+// disk.
+std::string ResourceManager::extractPicture(const std::string& path)
+{
+    const std::string cached = getCachedPath(path, true);
+    if (PathUtil::getFileSize(cached) > 0)
+        return cached;
+    const std::vector<uint8_t> bytes = readData(path);
+    return !bytes.empty() && PathUtil::writeCopy(cached, bytes) ? cached : "";
 }
 
 int32_t ResourceManager::hash(const std::string& name)

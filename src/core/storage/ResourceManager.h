@@ -36,6 +36,8 @@ public:
     static std::string getCachedPath(const std::string& path, bool hashedName);
     /// Extracts a resource; gives `cachePath`, or the empty text on failure.
     std::string cacheLocal(const std::string& path, const std::string& cachePath);
+    /// The same for a picture, whose copy is checked as it is decoded; gives its path, or the empty text on failure.
+    std::string extractPicture(const std::string& path);
 
     static int32_t hash(const std::string& name);
     /// Descrambles a blob of the database.
