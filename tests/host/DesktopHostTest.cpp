@@ -13,6 +13,7 @@
 #include "support/Sandbox.h"
 #include "support/ScriptedHost.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -135,6 +136,10 @@ TEST_F(DesktopHost, CopiesFilesAndDeletesFolders)
     EXPECT_TRUE(native->copyFile(kept, folder + "/inner/copy"));
     EXPECT_FALSE(native->copyFile(kept + "-absent", folder + "/inner/copy"));
     EXPECT_EQ(Files::readText(folder + "/inner/copy"), "content");
+    EXPECT_EQ(std::filesystem::status(folder + "/inner/copy").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "only the user may read it";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder + "/inner"), {}), 1) << "no temporary is left";
 
     ASSERT_EQ(symlink(Sandbox::writableFolder().c_str(), (folder + "/link").c_str()), 0);
     EXPECT_TRUE(native->deleteFolder(folder));

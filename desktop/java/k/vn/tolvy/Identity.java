@@ -4,7 +4,6 @@ import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.security.SecureRandom;
 import java.util.HexFormat;
 
 /** The random id of this installation. It is the quick-play account, so it is made once and then kept. */
@@ -26,7 +25,7 @@ final class Identity {
     private static String loadOrMake(Path file) {
         try {
             String stored = Files.readString(file, StandardCharsets.ISO_8859_1).strip();
-            if (stored.matches("[0-9a-f]{" + 2 * ID_BYTES + "}")) return stored;
+            if (isId(stored)) return stored;
         } catch (IOException failure) {
             if (Files.exists(file)) {
                 // The account may well be readable again at the next launch, so the file is left alone.
@@ -39,9 +38,16 @@ final class Identity {
         return id;
     }
 
+    private static boolean isId(String text) {
+        if (text.length() != 2 * ID_BYTES) return false;
+        for (int i = 0; i < text.length(); ++i) {
+            char digit = text.charAt(i);
+            if ((digit < '0' || digit > '9') && (digit < 'a' || digit > 'f')) return false;
+        }
+        return true;
+    }
+
     private static String randomId() {
-        byte[] bytes = new byte[ID_BYTES];
-        new SecureRandom().nextBytes(bytes);
-        return HexFormat.of().formatHex(bytes);
+        return HexFormat.of().formatHex(Desktop.randomBytes(ID_BYTES));
     }
 }
