@@ -145,6 +145,12 @@ bool PathUtil::writeCopy(const std::string& path, std::span<const uint8_t> bytes
     return Files::writeCopy(path, bytes);
 }
 
+bool PathUtil::writeCopyOf(const std::string& path, const std::string& source)
+{
+    ensureFolder(path);
+    return Files::writeCopyOf(path, source);
+}
+
 bool PathUtil::write(const std::string& path, const std::string& text)
 {
     ensureFolder(path);

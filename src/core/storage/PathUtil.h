@@ -45,6 +45,8 @@ public:
     static bool write(const std::string& path, const std::string& text);
     /// A copy that can be made again and is checked when it is read; it does not wait for the disk.
     static bool writeCopy(const std::string& path, std::span<const uint8_t> bytes);
+    /// The same, of a packaged or stored file.
+    static bool writeCopyOf(const std::string& path, const std::string& source);
     /// A framed file: the payload behind a 16-bit length and a zero byte.
     static bool write(const std::string& path, const BufferWriter* payload);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace tolvy {
@@ -14,6 +16,8 @@ namespace fs = std::filesystem;
 /// `write` works on the name, this mark and six random characters until its rename.
 constexpr std::string_view kUnfinishedMark = ".new-";
 constexpr size_t kUniqueCharacters = 6;
+constexpr size_t kCopyBlockBytes = 1 << 24;
+constexpr size_t kBufferBytes = 1 << 16;
 
 bool isAbsolute(std::string_view path)
 {
@@ -136,17 +140,47 @@ std::string Files::readText(const std::string& path)
 
 namespace {
 
-bool replaceWhole(const std::string& path, std::span<const uint8_t> bytes, bool isSynced)
+/// Writes a temporary file beside `path` with `fill`, and puts it in its place when that succeeds.
+bool replaceWhole(const std::string& path, const std::function<bool(int file)>& fill, bool isSynced)
 {
     std::string temporary = path + std::string(kUnfinishedMark) + std::string(kUniqueCharacters, 'X');
     const int file = isChangeable(path) ? mkstemp(temporary.data()) : -1;
     if (file < 0)
         return false;
-    const bool isWhole = writeAll(file, bytes) && (!isSynced || fsync(file) == 0);
+    const bool isWhole = fill(file) && (!isSynced || fsync(file) == 0);
     if (close(file) == 0 && isWhole && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     unlink(temporary.c_str());
     return false;
+}
+
+bool replaceWhole(const std::string& path, std::span<const uint8_t> bytes, bool isSynced)
+{
+    return replaceWhole(
+        path, [bytes](int file) { return writeAll(file, bytes); }, isSynced);
+}
+
+/// The kernel copies from file to file, with no pass through this process's memory; where it cannot, the bytes go
+/// through a buffer.
+bool copyAll(int from, int to)
+{
+    for (bool isFirst = true;; isFirst = false) {
+        const ssize_t copied = copy_file_range(from, nullptr, to, nullptr, kCopyBlockBytes, 0);
+        if (copied == 0)
+            return true;
+        if (copied > 0 || errno == EINTR)
+            continue;
+        if (!isFirst || (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
+            return false;
+        std::vector<uint8_t> buffer(kBufferBytes);
+        for (;;) {
+            const ssize_t read = ::read(from, buffer.data(), buffer.size());
+            if (read == 0)
+                return true;
+            if (read < 0 ? errno != EINTR : !writeAll(to, std::span(buffer).first(static_cast<size_t>(read))))
+                return false;
+        }
+    }
 }
 
 } // namespace
@@ -159,6 +193,17 @@ bool Files::write(const std::string& path, std::span<const uint8_t> bytes)
 bool Files::writeCopy(const std::string& path, std::span<const uint8_t> bytes)
 {
     return replaceWhole(path, bytes, false);
+}
+
+bool Files::writeCopyOf(const std::string& path, const std::string& source)
+{
+    const int from = isCutShort(source) ? -1 : open(fullPath(source).c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+        return false;
+    const bool isCopied = replaceWhole(
+        path, [from](int file) { return copyAll(from, file); }, false);
+    close(from);
+    return isCopied;
 }
 
 bool Files::write(const std::string& path, std::string_view text)

@@ -36,6 +36,8 @@ public:
     /// The same for a copy that can be made again, and is checked when it is read: it skips waiting for the disk, so
     /// after a crash it may be damaged.
     static bool writeCopy(const std::string& path, std::span<const uint8_t> bytes);
+    /// The same, of a packaged or stored file.
+    static bool writeCopyOf(const std::string& path, const std::string& source);
     /// Also creates the folders above it.
     static bool createFolder(const std::string& path);
     static bool removeFile(const std::string& path);
