@@ -4,6 +4,7 @@
 #include "platform/engine/nodes/RadialProgress.h"
 #include "platform/engine/nodes/ShapeNode.h"
 #include "platform/engine/scene/Layer.h"
+#include "platform/engine/services/Files.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "support/Driver.h"
@@ -156,6 +157,41 @@ TEST(Drawing, MakesTheMipmapsThatTheDriverWould)
         const Color middle = screen.pixel(1015, screen.height - 109);
         EXPECT_TRUE(middle != kBackdrop && middle != Color::Black) << picked.what;
     }
+}
+
+// Pictures from files decode on the workers and show once they are drawn. One that fails to decode after all shows
+// what stands in for it, or nothing.
+TEST(Drawing, ShowsPicturesThatDecodeMeanwhile)
+{
+    const std::string file = Files::writableFolder() + "red.png";
+    ASSERT_TRUE(Image::filled(60, 40, Color::Red).savePng(file));
+    const Bytes whole = Files::read(file);
+    Bytes damaged = whole;
+    // The last byte of the pixels' checksum, before the checksum of their chunk and the end.
+    damaged.at(damaged.size() - 17) ^= 0xFF;
+    const Texture::Decoder blue = [] { return Image::filled(60, 40, Color::Blue); };
+    const struct {
+        const char* what;
+        const Bytes& file;
+        Texture::Decoder otherwise;
+        Color color;
+    } cases[] = {
+        {"whole", whole, blue, Color::Red},
+        {"damaged", damaged, blue, Color::Blue},
+        {"damaged, with nothing in its place", damaged, {}, kBackdrop},
+    };
+    Driver app({1920, 1080});
+    Node* root = app.show(ColorLayer::create(kBackdrop));
+    for (const auto& [what, bytes, otherwise, color] : cases) {
+        Texture* texture = TextureCache::decode(what, bytes, otherwise);
+        ASSERT_TRUE(texture) << what;
+        EXPECT_EQ(texture->getSize(), Size(60, 40)) << what;
+        root->removeAllChildren();
+        put(root, Sprite::create(texture), {100, 100});
+        const Image screen = app.capture();
+        EXPECT_EQ(screen.pixel(130, screen.height - 121), color) << what;
+    }
+    EXPECT_FALSE(TextureCache::decode("cut short", Bytes(whole.begin(), whole.end() - 13)));
 }
 
 TEST(Drawing, HasAGlyphForEveryVietnameseLetter)

@@ -23,21 +23,20 @@ void appendChunk(Bytes& out, const char (&kind)[5], const Bytes& data)
     appendBigEndian(out, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
 }
 
-/// A PNG file of one row, with 8 bits a sample and no filter.
-Bytes png(uint8_t colorType, int width, const Bytes& row, const Bytes& palette = {}, const Bytes& transparency = {})
+/// A PNG file with 8 bits a sample, of rows as they are packed: each behind its filter's number.
+Bytes pngOf(uint8_t colorType, int width, int height, const Bytes& raw, const Bytes& palette = {},
+            const Bytes& transparency = {})
 {
     Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
     appendBigEndian(header, width);
-    appendBigEndian(header, 1);
+    appendBigEndian(header, height);
     header.insert(header.end(), {8, colorType, 0, 0, 0});
     appendChunk(file, "IHDR", header);
     if (!palette.empty())
         appendChunk(file, "PLTE", palette);
     if (!transparency.empty())
         appendChunk(file, "tRNS", transparency);
-    Bytes raw{0};
-    raw.insert(raw.end(), row.begin(), row.end());
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     Bytes packed(size);
     compress(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()));
@@ -45,6 +44,14 @@ Bytes png(uint8_t colorType, int width, const Bytes& row, const Bytes& palette =
     appendChunk(file, "IDAT", packed);
     appendChunk(file, "IEND", {});
     return file;
+}
+
+/// One row, with no filter.
+Bytes png(uint8_t colorType, int width, const Bytes& row, const Bytes& palette = {}, const Bytes& transparency = {})
+{
+    Bytes raw{0};
+    raw.insert(raw.end(), row.begin(), row.end());
+    return pngOf(colorType, width, 1, raw, palette, transparency);
 }
 
 // Every kind of pixel that a picture file may hold comes out as the same straight RGBA.
@@ -75,12 +82,70 @@ TEST(Image, DecodesEveryKindOfPixelToRgba)
     }
 }
 
+/// Rows packed behind `filter`, which predicts each byte from the pixels to the left and above; one that is no
+/// filter leaves them as they are.
+Bytes filtered(const std::vector<Bytes>& rows, int channels, uint8_t filter)
+{
+    Bytes raw;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        raw.push_back(filter);
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            const bool hasLeft = x >= static_cast<size_t>(channels);
+            const int left = hasLeft ? rows[y][x - channels] : 0;
+            const int above = y > 0 ? rows[y - 1][x] : 0;
+            const int aboveLeft = y > 0 && hasLeft ? rows[y - 1][x - channels] : 0;
+            const int guess = left + above - aboveLeft;
+            const int toLeft = std::abs(guess - left), toAbove = std::abs(guess - above);
+            const int toAboveLeft = std::abs(guess - aboveLeft);
+            const int paeth = toLeft <= toAbove && toLeft <= toAboveLeft ? left
+                              : toAbove <= toAboveLeft                   ? above
+                                                                         : aboveLeft;
+            const int predicted[] = {0, left, above, (left + above) / 2, paeth};
+            raw.push_back(static_cast<uint8_t>(rows[y][x] - (filter < std::size(predicted) ? predicted[filter] : 0)));
+        }
+    }
+    return raw;
+}
+
+// Every filter, on neighbours that differ enough for the last one to pick each of its three candidates.
+TEST(Image, UndoesEveryRowFilter)
+{
+    const struct {
+        uint8_t colorType;
+        int channels;
+        std::vector<Bytes> rows;
+        Bytes rgba;
+    } kinds[] = {
+        {2,
+         3,
+         {{10, 200, 30, 250, 5, 90, 0, 255, 128}, {60, 20, 240, 7, 180, 33, 99, 1, 250}},
+         {10, 200, 30, 255, 250, 5, 90, 255, 0, 255, 128, 255, 60, 20, 240, 255, 7, 180, 33, 255, 99, 1, 250, 255}},
+        {6,
+         4,
+         {{10, 200, 30, 40, 250, 5, 90, 0}, {255, 128, 60, 20, 240, 7, 180, 33}},
+         {10, 200, 30, 40, 250, 5, 90, 0, 255, 128, 60, 20, 240, 7, 180, 33}},
+    };
+    for (uint8_t filter = 0; filter <= 4; ++filter) {
+        for (const auto& [colorType, channels, rows, rgba] : kinds) {
+            const int width = static_cast<int>(rows[0].size()) / channels;
+            const Bytes file = pngOf(colorType, width, 2, filtered(rows, channels, filter));
+            const std::optional<Image> image = Image::decode(file);
+            ASSERT_TRUE(image) << "filter " << int{filter} << ", " << channels << " channels";
+            EXPECT_EQ(image->rgba, rgba) << "filter " << int{filter} << ", " << channels << " channels";
+            EXPECT_EQ(Image::measurePng(file), Size(width, 2));
+        }
+    }
+    EXPECT_FALSE(Image::decode(pngOf(6, 2, 2, filtered(kinds[1].rows, 4, 5)))) << "no such filter";
+}
+
 TEST(Image, RefusesWhatIsNoPicture)
 {
     Bytes cut = png(6, 2, {10, 20, 30, 40, 50, 60, 70, 80});
     cut.resize(cut.size() / 2);
-    for (const Bytes& file : {Bytes{}, Bytes{1, 2, 3}, cut})
+    for (const Bytes& file : {Bytes{}, Bytes{1, 2, 3}, cut}) {
         EXPECT_FALSE(Image::decode(file));
+        EXPECT_FALSE(Image::measurePng(file));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Any content in the files that the client keeps: entities, settings and the blobs of the asset database.
+// Any content in the files that the client keeps: entities, settings, and the blobs and pictures of the asset
+// database.
 
 #include "core/settings/AppSettings.h"
 #include "core/storage/ExUserDefault.h"
@@ -7,6 +8,7 @@
 #include "core/storage/ResourceManager.h"
 #include "network/entities/ServerEntities.h"
 #include "network/wire/BufferWriter.h"
+#include "platform/engine/graphics/Image.h"
 
 #include <fstream>
 
@@ -61,7 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const auto& [key, value] : values->getEntries())
             json.getInt(key), json.getByte(key), json.getFloat(key);
     } else {
-        ResourceManager::gm({data + 1, size - 1});
+        // A blob of the database, or a picture as it is stored.
+        const std::span<const uint8_t> bytes(data + 1, size - 1);
+        ResourceManager::gm(bytes);
+        Image::measurePng(bytes);
+        Image::decode(bytes);
     }
     AutoreleasePool::drain();
     return 0;

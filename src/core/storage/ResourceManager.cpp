@@ -2,7 +2,9 @@
 
 #include "core/storage/PathUtil.h"
 #include "core/util/Convert.h"
+#include "platform/engine/base/Workers.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/services/Files.h"
 #include "platform/engine/services/Preferences.h"
 
 #include <sqlite3.h>
@@ -33,7 +35,7 @@ std::span<const uint8_t> firstColumn(const Statement& row)
 bool isSound(sqlite3* database)
 {
     const Statement check = prepare(database, "PRAGMA quick_check(1)");
-    return check && prepare(database, kQuery) && sqlite3_step(check.get()) == SQLITE_ROW &&
+    return check && sqlite3_step(check.get()) == SQLITE_ROW &&
            std::ranges::equal(firstColumn(check), std::string_view("ok"));
 }
 
@@ -55,7 +57,7 @@ void ResourceManager::load()
     if (Preferences::getInt(DB_VERSION_KEY) == DB_VERSION && open(path))
         return;
     install(path);
-    open(path);
+    open(path, false);
 }
 
 void ResourceManager::install(const std::string& path)
@@ -63,15 +65,16 @@ void ResourceManager::install(const std::string& path)
     if (PathUtil::existsDataFolder(ASSETS_FOLDER))
         PathUtil::deleteDataFolder(ASSETS_FOLDER);
     // The copy is checked whenever it is opened, and made again when it is damaged.
-    if (PathUtil::writeCopy(path, PathUtil::readData(EFFECTS_FILE))) {
+    if (PathUtil::writeCopyOf(path, EFFECTS_FILE)) {
         Preferences::setInt(DB_VERSION_KEY, DB_VERSION);
         Preferences::flush();
     }
 }
 
-bool ResourceManager::open(const std::string& path)
+bool ResourceManager::open(const std::string& path, bool isChecked)
 {
-    if (sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK || !isSound(database_))
+    if (sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        !prepare(database_, kQuery) || (isChecked && !isSound(database_)))
         close();
     return database_ != nullptr;
 }
@@ -103,25 +106,35 @@ std::string ResourceManager::getText(const std::string& path)
     return {bytes.begin(), bytes.end()};
 }
 
+// A picture's copy on disk does not wait for the disk, so after a crash it may be damaged. It is checked as it is
+// decoded, and the picture then comes from the database, and the copy is made again at the next start.
 Texture* ResourceManager::getTexture(const std::string& path, bool cacheToDisk)
 {
     if (Texture* loaded = TextureCache::find(path))
         return loaded;
     if (isPlainFile(path))
         return TextureCache::load(path);
-    const std::string cached = cacheToDisk ? extractPicture(path) : getCachedPath(path, true);
-    if (PathUtil::existsFile(cached)) {
-        if (Texture* texture = TextureCache::load(cached))
+    const std::string cached = getCachedPath(path, true);
+    if (Texture* loaded = TextureCache::find(cached))
+        return loaded;
+    if (PathUtil::getFileSize(cached) > 0) {
+        const auto fromDatabase = [this, path, cached]() -> std::optional<Image> {
+            PathUtil::deleteFile(cached);
+            return Image::decode(readData(path));
+        };
+        if (Texture* texture = TextureCache::decode(cached, PathUtil::readData(cached), fromDatabase))
             return texture;
         PathUtil::deleteFile(cached);
+    } else if (cacheToDisk) {
+        std::vector<uint8_t> bytes = readData(path);
+        if (!bytes.empty()) {
+            // Nothing waits for the copy; until it is there, the picture is found by the name of its copy.
+            PathUtil::ensureFolder(cached);
+            Workers::run([cached, bytes] { Files::writeCopy(cached, bytes); });
+        }
+        return TextureCache::decode(cached, std::move(bytes));
     }
-    return decodeTexture(path);
-}
-
-Texture* ResourceManager::decodeTexture(const std::string& path)
-{
-    std::optional<Image> image = Image::decode(readData(path));
-    return image ? TextureCache::add(path, std::move(*image)) : nullptr;
+    return TextureCache::decode(path, readData(path));
 }
 
 std::vector<uint8_t> ResourceManager::readData(const std::string& path)
@@ -149,17 +162,6 @@ std::string ResourceManager::cacheLocal(const std::string& path, const std::stri
 {
     const std::vector<uint8_t> bytes = readData(path);
     return !bytes.empty() && PathUtil::write(cachePath, bytes) ? cachePath : "";
-}
-
-// A picture is checked as it is decoded, and extracted again when it is damaged, so its copy need not wait for the
-// disk.
-std::string ResourceManager::extractPicture(const std::string& path)
-{
-    const std::string cached = getCachedPath(path, true);
-    if (PathUtil::getFileSize(cached) > 0)
-        return cached;
-    const std::vector<uint8_t> bytes = readData(path);
-    return !bytes.empty() && PathUtil::writeCopy(cached, bytes) ? cached : "";
 }
 
 int32_t ResourceManager::hash(const std::string& name)

@@ -36,8 +36,6 @@ public:
     static std::string getCachedPath(const std::string& path, bool hashedName);
     /// Extracts a resource; gives `cachePath`, or the empty text on failure.
     std::string cacheLocal(const std::string& path, const std::string& cachePath);
-    /// The same for a picture, whose copy is checked as it is decoded; gives its path, or the empty text on failure.
-    std::string extractPicture(const std::string& path);
 
     static int32_t hash(const std::string& name);
     /// Descrambles a blob of the database.
@@ -48,8 +46,8 @@ private:
 
     bool isPlainFile(const std::string& path) const;
     void install(const std::string& path);
-    Texture* decodeTexture(const std::string& path);
-    bool open(const std::string& path);
+    /// A copy that was just made needs no check: what may damage it is a crash before it reaches the disk.
+    bool open(const std::string& path, bool isChecked = true);
     void close();
 
     sqlite3* database_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/engine/graphics/Texture.h"
 
+#include "platform/engine/base/EngineLog.h"
+#include "platform/engine/base/Workers.h"
 #include "platform/engine/services/Files.h"
 
 #include <GLES2/gl2.h>
@@ -32,6 +34,10 @@ bool premultiply(Image& image)
         if (pixel[3] == 255)
             continue;
         opaque = false;
+        if (pixel[3] == 0) {
+            std::fill_n(pixel, 3, 0);
+            continue;
+        }
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
@@ -101,7 +107,27 @@ Texture* Texture::white()
     return pixel;
 }
 
-Texture::Texture(Image image) : size_(image.width, image.height), pending_(std::move(image)) {}
+Texture* Texture::create(Size size, Decoder decode, Decoder otherwise)
+{
+    return make<Texture>(size, std::move(decode), std::move(otherwise));
+}
+
+Texture::Texture(Image image) : size_(image.width, image.height), pending_(std::move(image))
+{
+    opaque_ = premultiply(pending_);
+}
+
+Texture::Texture(Size size, Decoder decode, Decoder otherwise)
+    : size_(size),
+      decoding_(Workers::run([decode = std::move(decode)]() -> std::optional<Ready> {
+          std::optional<Image> pixels = decode();
+          if (!pixels)
+              return {};
+          const bool opaque = premultiply(*pixels);
+          return Ready{std::move(*pixels), opaque};
+      })),
+      otherwise_(std::move(otherwise))
+{}
 
 Texture::~Texture()
 {
@@ -111,17 +137,20 @@ Texture::~Texture()
 
 void Texture::update(int x, int y, Image patch)
 {
+    const bool opaque = premultiply(patch);
     if (!name_) {
+        Image& pixels = pending();
         for (int row = 0; row < patch.height; ++row) {
             std::copy_n(patch.rgba.begin() + row * patch.width * 4, patch.width * 4,
-                        pending_.rgba.begin() + ((y + row) * pending_.width + x) * 4);
+                        pixels.rgba.begin() + ((y + row) * pixels.width + x) * 4);
         }
-        return;
+    } else {
+        hasMipmaps_ = false;
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.rgba.data());
     }
-    opaque_ &= premultiply(patch);
-    hasMipmaps_ = false;
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.rgba.data());
+    opaque_ &= opaque;
 }
 
 void Texture::bind(bool shrunk)
@@ -131,33 +160,68 @@ void Texture::bind(bool shrunk)
         glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     if (isNew) {
-        Image image = std::exchange(pending_, {});
-        opaque_ = premultiply(image);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.rgba.data());
+        Image image = std::exchange(pending(), {});
         // While the pixels are at hand, the mipmaps cost little; the driver would stop to draw them, and on its
         // first use of each kind of texture it prepares for that at length. A small picture (a card, an icon) that
         // is first drawn full size is often drawn small later, when its pixels are gone, so it gets them at once: a
         // third more of what it takes is little.
-        if (shrunk || image.width * image.height <= kSmallPicturePixels) {
+        hasMipmaps_ = shrunk || image.width * image.height <= kSmallPicturePixels;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Set before the pixels arrive, the filter tells the driver whether to make room for mipmaps at all.
+        setFilter(hasMipmaps_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+        if (hasMipmaps_)
             uploadMipmaps(std::move(image));
-            hasMipmaps_ = true;
-        }
     }
     if (shrunk && !std::exchange(hasMipmaps_, true))
         glGenerateMipmap(GL_TEXTURE_2D);
-    if (std::exchange(usesMipmaps_, shrunk) != shrunk || isNew)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (usesMipmaps_ != shrunk)
+        setFilter(shrunk);
+}
+
+Image& Texture::pending()
+{
+    if (!decoding_.valid())
+        return pending_;
+    std::optional<Ready> decoded = decoding_.get();
+    const auto fits = [this](const Image& pixels) { return Size(pixels.width, pixels.height) == size_; };
+    if (decoded && fits(decoded->pixels)) {
+        pending_ = std::move(decoded->pixels);
+        opaque_ = decoded->opaque;
+    } else if (std::optional<Image> instead = otherwise_ ? otherwise_() : std::nullopt; instead && fits(*instead)) {
+        pending_ = std::move(*instead);
+        opaque_ = premultiply(pending_);
+    } else {
+        engineLog("Texture: a picture did not decode");
+        pending_ = Image::filled(static_cast<int>(size_.width), static_cast<int>(size_.height), Color::Clear);
+    }
+    otherwise_ = {};
+    return pending_;
+}
+
+void Texture::setFilter(bool usesMipmaps)
+{
+    usesMipmaps_ = usesMipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 Texture* TextureCache::load(const std::string& path)
 {
     if (Texture* known = find(path))
         return known;
-    auto image = Image::decode(Files::read(path));
-    return image ? add(path, std::move(*image)) : nullptr;
+    return decode(path, Files::read(path));
+}
+
+Texture* TextureCache::decode(const std::string& key, std::vector<uint8_t> bytes, Texture::Decoder otherwise)
+{
+    if (const std::optional<Size> size = Image::measurePng(bytes)) {
+        return textures()[key] = Texture::create(
+                   *size, [bytes = std::move(bytes)] { return Image::decode(bytes); }, std::move(otherwise));
+    }
+    auto image = Image::decode(bytes);
+    return image ? add(key, std::move(*image)) : nullptr;
 }
 
 Texture* TextureCache::add(const std::string& key, Image image)
