@@ -68,12 +68,44 @@ PngHeader readHeader(std::span<const uint8_t> data)
     return {bigEndian(data), bigEndian(data.subspan(4)), data[8], data[9], data[10], data[11], data[12]};
 }
 
-uint8_t paeth(int left, int above, int aboveLeft)
+/// The four channels of a pixel side by side, with room to subtract.
+using Lanes = int16_t __attribute__((vector_size(8)));
+
+template <int Channels>
+Lanes lanesOf(const uint8_t* pixel)
 {
-    const int toLeft = std::abs(above - aboveLeft), toAbove = std::abs(left - aboveLeft);
-    const int toAboveLeft = std::abs(left + above - 2 * aboveLeft);
-    const int nearest = toAbove < toLeft ? above : left;
-    return static_cast<uint8_t>(toAboveLeft < std::min(toLeft, toAbove) ? aboveLeft : nearest);
+    return Lanes{pixel[0], pixel[1], pixel[2], static_cast<int16_t>(Channels == 4 ? pixel[3] : 0)};
+}
+
+Lanes absolute(Lanes value)
+{
+    const Lanes sign = value >> 15;
+    return (value ^ sign) - sign;
+}
+
+Lanes select(Lanes mask, Lanes ifSet, Lanes otherwise)
+{
+    return (ifSet & mask) | (otherwise & ~mask);
+}
+
+/// The Paeth filter predicts each byte from the pixel to the left that it has just made, so a row cannot be done
+/// faster than a pixel at a time; all channels of a pixel at once then cost no more than one.
+template <int Channels>
+void unfilterPaethRow(const uint8_t* in, uint8_t* out, const uint8_t* above, uint32_t width)
+{
+    Lanes left{}, aboveLeft{};
+    for (uint32_t x = 0; x < width; ++x, in += Channels, out += 4, above += 4) {
+        const Lanes up = lanesOf<4>(above);
+        const Lanes toLeft = absolute(up - aboveLeft), toAbove = absolute(left - aboveLeft);
+        const Lanes toAboveLeft = absolute(left + up - aboveLeft - aboveLeft);
+        const Lanes isAboveNearer = toAbove < toLeft;
+        const Lanes isAboveLeftNearest = toAboveLeft < select(isAboveNearer, toAbove, toLeft);
+        const Lanes predicted = select(isAboveLeftNearest, aboveLeft, select(isAboveNearer, up, left));
+        left = (lanesOf<Channels>(in) + predicted) & 0xFF;
+        aboveLeft = up;
+        for (int channel = 0; channel < 4; ++channel)
+            out[channel] = channel < Channels ? static_cast<uint8_t>(left[channel]) : 255;
+    }
 }
 
 /// Undoes a row's filter straight into RGBA pixels; `above` is the row of pixels above, zero for the first.
@@ -100,7 +132,7 @@ bool unfilterRow(uint8_t filter, const uint8_t* in, uint8_t* out, const uint8_t*
     case kAverage:
         unfilterRow<Channels>(in, out, above, width, [](int left, int up, int) { return (left + up) / 2; });
         return true;
-    case kPaeth: unfilterRow<Channels>(in, out, above, width, paeth); return true;
+    case kPaeth: unfilterPaethRow<Channels>(in, out, above, width); return true;
     default: return false;
     }
 }
