@@ -142,7 +142,9 @@ TEST(Image, RefusesWhatIsNoPicture)
 {
     Bytes cut = png(6, 2, {10, 20, 30, 40, 50, 60, 70, 80});
     cut.resize(cut.size() / 2);
-    for (const Bytes& file : {Bytes{}, Bytes{1, 2, 3}, cut}) {
+    const std::string drawing =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+    for (const Bytes& file : {Bytes{}, Bytes{1, 2, 3}, cut, Bytes(drawing.begin(), drawing.end())}) {
         EXPECT_FALSE(Image::decode(file));
         EXPECT_FALSE(Image::measurePng(file));
     }

@@ -183,6 +183,14 @@ std::optional<Image> decodePlainPng(std::span<const uint8_t> bytes)
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// The formats that a phone's engine decodes. SDL_image would try many more on bytes from outside, and some of those
+/// leak on damaged input.
+bool isPictureFormat(SDL_RWops* source)
+{
+    return source &&
+           (IMG_isPNG(source) || IMG_isJPG(source) || IMG_isGIF(source) || IMG_isWEBP(source) || IMG_isBMP(source));
+}
+
 } // namespace
 
 Image Image::filled(int width, int height, Color color)
@@ -204,8 +212,10 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes)
     // SDL_image notes which formats it has started on each load, so one thread at a time.
     static std::mutex oneAtATime;
     std::unique_lock guard(oneAtATime);
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(isPictureFormat(file) ? IMG_Load_RW(file, 0) : nullptr, SDL_FreeSurface);
+    if (file)
+        SDL_RWclose(file);
     guard.unlock();
     if (!decoded || decoded->w <= 0 || decoded->h <= 0 || std::max(decoded->w, decoded->h) > kLargestSide)
         return {};
