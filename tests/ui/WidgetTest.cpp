@@ -3,6 +3,8 @@
 #include "dialogs/Dialogs.h"
 #include "ids/Setting.h"
 #include "network/data/social/ChatRecords.h"
+#include "platform/engine/graphics/Image.h"
+#include "platform/engine/services/Files.h"
 #include "ui/UiFixture.h"
 #include "ui/actions/DBNode.h"
 #include "ui/actions/Effects.h"
@@ -216,9 +218,11 @@ TEST_F(Widgets, RadiosAndNodeControlsKeepOneChoice)
 struct SlowPictures {
     SlowPictures()
     {
-        http.Get(".*", [this](const httplib::Request&, httplib::Response& response) {
+        const std::string file = Files::writableFolder() + "served.png";
+        Image::filled(1, 1, Color::Red).savePng(file);
+        http.Get(".*", [this, picture = Files::readText(file)](const httplib::Request&, httplib::Response& response) {
             released.wait();
-            response.set_content(R"(P3 1 1 255 255 0 0 )", "image/x-portable-pixmap");
+            response.set_content(picture, "image/png");
         });
         url = "http://127.0.0.1:" + std::to_string(http.bind_to_any_port("127.0.0.1")) + "/";
         thread = std::thread([this] { http.listen_after_bind(); });
