@@ -29,6 +29,12 @@ uint32_t bigEndian(std::span<const uint8_t> bytes)
     return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
 }
 
+bool isPng(std::span<const uint8_t> bytes)
+{
+    return bytes.size() >= kPngSignature.size() &&
+           std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+}
+
 struct PngHeader {
     uint32_t width;
     uint32_t height;
@@ -44,7 +50,7 @@ struct PngHeader {
 bool readChunks(std::span<const uint8_t> bytes,
                 const std::function<void(std::string_view type, std::span<const uint8_t> data)>& visit)
 {
-    if (bytes.size() < kPngSignature.size() || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()))
+    if (!isPng(bytes))
         return false;
     bool isFirst = true;
     for (auto rest = bytes.subspan(kPngSignature.size()); rest.size() >= kChunkFrameBytes; isFirst = false) {
@@ -209,6 +215,9 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes)
         return {};
     if (std::optional<Image> plain = decodePlainPng(bytes))
         return plain;
+    // SDL_image reads a chunk that runs past the end for as long as it says, and that may take minutes.
+    if (isPng(bytes) && !readChunks(bytes, [](std::string_view, std::span<const uint8_t>) {}))
+        return {};
     // SDL_image notes which formats it has started on each load, so one thread at a time.
     static std::mutex oneAtATime;
     std::unique_lock guard(oneAtATime);
