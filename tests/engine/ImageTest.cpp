@@ -149,9 +149,12 @@ TEST(Image, RefusesWhatIsNoPicture)
                          0x91, 0x63, 0x60, 0x18, 0x05, 0xa3, 0x80, 0x3a, 0x00, 0x00, 0x02, 0x4c, 0x00, 0x01, 0x4e,
                          0x94, 0x8c, 0x4d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     cut.resize(cut.size() / 2);
+    Bytes twoHeaders = png(6, 2, {10, 20, 30, 40, 50, 60, 70, 80});
+    twoHeaders.insert(twoHeaders.begin() + 33, {0, 0, 0, 0, 'I', 'H', 'D', 'R', 1, 2, 3, 4});
     const std::string drawing =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
-    for (const Bytes& file : {Bytes{}, Bytes{1, 2, 3}, cut, overlong, Bytes(drawing.begin(), drawing.end())}) {
+    for (const Bytes& file :
+         {Bytes{}, Bytes{1, 2, 3}, cut, overlong, twoHeaders, Bytes(drawing.begin(), drawing.end())}) {
         EXPECT_FALSE(Image::decode(file));
         EXPECT_FALSE(Image::measurePng(file));
     }

@@ -45,8 +45,9 @@ struct PngHeader {
     uint8_t interlace;
 };
 
-/// Gives each chunk's type and data to `visit`, in order, if the file is a whole PNG: its signature, a header
-/// first, and nothing after its end. The checksums are left alone: a damaged picture's pixels fail their own.
+/// Gives each chunk's type and data to `visit`, in order, if the file is a whole PNG: its signature, a header of the
+/// right length first, and nothing after its end. The checksums are left alone: a damaged picture's pixels fail their
+/// own.
 bool readChunks(std::span<const uint8_t> bytes,
                 const std::function<void(std::string_view type, std::span<const uint8_t> data)>& visit)
 {
@@ -59,7 +60,7 @@ bool readChunks(std::span<const uint8_t> bytes,
             return false;
         const auto typeAndData = rest.subspan(4, 4 + length);
         const std::string_view type(reinterpret_cast<const char*>(typeAndData.data()), 4);
-        if (isFirst && (type != "IHDR" || length != kHeaderBytes))
+        if ((isFirst || type == "IHDR") && (type != "IHDR" || length != kHeaderBytes))
             return false;
         visit(type, typeAndData.subspan(4));
         rest = rest.subspan(kChunkFrameBytes + length);
@@ -246,7 +247,7 @@ std::optional<Size> Image::measurePng(std::span<const uint8_t> bytes)
 {
     std::optional<PngHeader> header;
     const bool isWhole = readChunks(bytes, [&header](std::string_view type, std::span<const uint8_t> data) {
-        if (type == "IHDR")
+        if (type == "IHDR" && !header)
             header = readHeader(data);
     });
     if (!isWhole || header->width == 0 || header->height == 0 || std::max(header->width, header->height) > kLargestSide)
