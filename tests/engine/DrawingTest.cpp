@@ -10,6 +10,7 @@
 #include "support/Driver.h"
 
 #include <cstring>
+#include <malloc.h>
 #include <gtest/gtest.h>
 
 namespace tolvy {
@@ -192,6 +193,33 @@ TEST(Drawing, ShowsPicturesThatDecodeMeanwhile)
         EXPECT_EQ(screen.pixel(130, screen.height - 121), color) << what;
     }
     EXPECT_FALSE(TextureCache::decode("cut short", Bytes(whole.begin(), whole.end() - 13)));
+}
+
+// Off screen there is nothing to swap, and a driver may keep every frame that it was handed until it is told to draw
+// them: the frames of a busy scene must not pile up.
+TEST(Drawing, DrawsEachFrameOffScreen)
+{
+    Driver app({1920, 1080});
+    Node* root = app.show(ColorLayer::create(kBackdrop));
+    Texture* pictures[] = {Texture::create(Image::filled(8, 8, Color::Red)),
+                           Texture::create(Image::filled(8, 8, Color::Blue))};
+    // Each sprite changes the picture, so each is drawn on its own.
+    for (int at = 0; at < 300; ++at)
+        put(root, Sprite::create(pictures[at % 2]), {at * 6.f, 500});
+    const auto heapMegabytes = [] {
+        const auto heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    // The driver settles into the room that it needs for a frame or two, and stays there.
+    for (int frame = 0; frame < 10; ++frame)
+        Director::getInstance()->drawToView();
+    double least = heapMegabytes(), most = least;
+    for (int frame = 0; frame < 40; ++frame) {
+        Director::getInstance()->drawToView();
+        least = std::min(least, heapMegabytes());
+        most = std::max(most, heapMegabytes());
+    }
+    EXPECT_LT(most - least, 4);
 }
 
 TEST(Drawing, HasAGlyphForEveryVietnameseLetter)

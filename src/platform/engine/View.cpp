@@ -1,5 +1,6 @@
 #include "platform/engine/View.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 namespace tolvy {
@@ -105,6 +106,10 @@ float View::getDotsPerInch() const
 
 void View::present()
 {
+    // A hidden window has nothing to swap, so the swap does not hand the frame to the driver, which would keep one
+    // frame after another until they filled its limit.
+    if (!onScreen_)
+        glFlush();
     SDL_GL_SwapWindow(window_);
 }
 
