@@ -196,6 +196,58 @@ TEST(Drawing, ShowsPicturesThatDecodeMeanwhile)
     EXPECT_FALSE(TextureCache::decode("cut short", Bytes(whole.begin(), whole.end() - 13)));
 }
 
+// Shapes of the same kind share a draw call, even with others drawn between them, as long as none of those overlaps
+// them: what overlaps is drawn in its order, and nothing moves across a mask.
+TEST(Drawing, JoinsWhatNoOtherShapeOverlaps)
+{
+    const struct Shape {
+        bool isRed;
+        float x, y;
+        bool isMasked = false;
+        float scale = 1;
+        uint8_t opacity = 255;
+    } apart[] = {{true, 100, 100}, {false, 300, 100}, {true, 500, 100}, {false, 700, 100}},
+      inChain[] = {{true, 100, 100}, {false, 150, 100}, {true, 200, 100}},
+      overAnother[] = {{true, 100, 100}, {false, 300, 100}, {true, 350, 100}},
+      acrossAMask[] = {{true, 100, 100}, {true, 1000, 100, true}},
+      fadedOrSmall[] = {{true, 100, 100}, {true, 300, 100, false, 0.2f}, {true, 500, 100, false, 1, 128}};
+    const struct {
+        const char* what;
+        std::span<const Shape> shapes;
+        int drawCalls;
+        int x, y;
+        Color color;
+    } cases[] = {
+        {"apart", apart, 2, 350, 150, Color::Blue},
+        {"each over the one before", inChain, 3, 210, 150, Color::Red},
+        {"over the one between", overAnother, 3, 360, 150, Color::Red},
+        {"one of them masked", acrossAMask, 4, 1010, 150, Color::Red},
+        {"faded, or drawn small", fadedOrSmall, 1, 510, 150, {128, 0, 0}},
+    };
+    Driver app({1920, 1080});
+    Node* root = app.show(ColorLayer::create(Color::Black));
+    Texture* red = Texture::create(Image::filled(100, 100, Color::Red));
+    Texture* blue = Texture::create(Image::filled(100, 100, Color::Blue));
+    for (const auto& picked : cases) {
+        root->removeAllChildren();
+        for (const Shape& shape : picked.shapes) {
+            Node* parent = root;
+            if (shape.isMasked) {
+                auto* stencil = ShapeNode::create();
+                stencil->fillCircle({1050, 150}, 80, Color::White);
+                parent = put(root, ClipNode::create(stencil), {});
+            }
+            Sprite* sprite = put(parent, Sprite::create(shape.isRed ? red : blue), {shape.x, shape.y});
+            sprite->setScale(shape.scale);
+            sprite->setOpacity(shape.opacity);
+        }
+        const Image screen = app.capture();
+        EXPECT_EQ(screen.pixel(picked.x, screen.height - 1 - picked.y), picked.color) << picked.what;
+        EXPECT_EQ(Director::getInstance()->collect({1920, 1080}).getStatistics().drawCalls,
+                  picked.drawCalls + 1) << picked.what;
+    }
+}
+
 // Off screen there is nothing to swap, and a driver may keep every frame that it was handed until it is told to draw
 // them. It keeps the room that a frame took for the next, and takes more while it is still busy with one; but frame
 // after frame must not add up.

@@ -9,6 +9,8 @@ namespace {
 
 // Up to this many texels a pixel, plain filtering is sharper than a mipmap and shows no aliasing.
 constexpr float kShrinkLimit = 2;
+// How many batches back a shape may look for one that it can join.
+constexpr int kBatchesLookedAt = 64;
 
 enum Attribute : GLuint { kPosition, kUv, kTint };
 
@@ -77,13 +79,28 @@ void scissor(const Rect& box, Vec2 origin)
               pixel(box.maxY()) - pixel(box.minY()));
 }
 
+/// Whether some pixel lies in both; boxes that only touch share none.
+bool overlaps(const Rect& one, const Rect& other)
+{
+    return one.minX() < other.maxX() && other.minX() < one.maxX() && one.minY() < other.maxY() &&
+           other.minY() < one.maxY();
+}
+
 } // namespace
+
+bool Renderer::State::joins(const State& other) const
+{
+    return texture == other.texture && box == other.box && pass == other.pass && maskDepth == other.maskDepth &&
+           blend == other.blend && gray == other.gray;
+}
 
 void Renderer::begin(Size pixels, float unitScale)
 {
     pixels_ = pixels;
     unitScale_ = unitScale;
     state_ = {.box = {{}, pixels}};
+    collected_.clear();
+    runs_.clear();
     vertices_.clear();
     batches_.clear();
 }
@@ -120,12 +137,40 @@ void Renderer::drawFan(const Paint& paint, const Transform& transform, std::span
     state.translucent = alpha < 255;
     state.shrunk = size.width > 1 && corners[0].texel.distance(corners[2].texel) >
                                          kShrinkLimit * hub.position.distance(vertex(corners[2]).position);
-    if (batches_.empty() || batches_.back().state != state)
-        batches_.push_back({state, paint.texture, static_cast<int>(vertices_.size())});
 
+    const size_t first = collected_.size();
     for (size_t i = 2; i < corners.size(); ++i)
-        vertices_.insert(vertices_.end(), {hub, vertex(corners[i - 1]), vertex(corners[i])});
-    batches_.back().count = static_cast<int>(vertices_.size()) - batches_.back().first;
+        collected_.insert(collected_.end(), {hub, vertex(corners[i - 1]), vertex(corners[i])});
+    Vec2 low = hub.position, high = hub.position;
+    for (size_t i = first; i < collected_.size(); ++i) {
+        const Vec2 at = collected_[i].position;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    const auto batch = static_cast<int>(&batchFor(state, {low, Size(high.x - low.x, high.y - low.y)}) - batches_.data());
+    const auto count = static_cast<int>(collected_.size() - first);
+    if (!runs_.empty() && runs_.back().batch == batch)
+        runs_.back().count += count;
+    else
+        runs_.push_back({batch, static_cast<int>(first), count});
+}
+
+Renderer::Batch& Renderer::batchFor(const State& state, const Rect& bounds)
+{
+    const int newest = static_cast<int>(batches_.size()) - 1;
+    // A mask changes what the shapes after it show: none of them moves before it, and it moves before none.
+    for (int at = newest; at >= 0 && at > newest - kBatchesLookedAt; --at) {
+        Batch& batch = batches_[at];
+        if (batch.state.joins(state) && (at == newest || state.pass == Pass::Draw)) {
+            batch.state.shrunk |= state.shrunk;
+            batch.state.translucent |= state.translucent;
+            batch.bounds = batch.bounds.united(bounds);
+            return batch;
+        }
+        if (state.pass != Pass::Draw || batch.state.pass != Pass::Draw || overlaps(batch.bounds, bounds))
+            break;
+    }
+    return batches_.emplace_back(Batch{state, state.texture, bounds});
 }
 
 void Renderer::clipToBox(const Rect& box, const std::function<void()>& content)
@@ -152,7 +197,7 @@ void Renderer::clipToMask(const std::function<void()>& mask, const std::function
 
 FrameStatistics Renderer::getStatistics() const
 {
-    return {static_cast<int>(batches_.size()), static_cast<int>(vertices_.size())};
+    return {static_cast<int>(batches_.size()), static_cast<int>(collected_.size())};
 }
 
 void Renderer::submit(Vec2 origin, Color background)
@@ -164,8 +209,24 @@ void Renderer::submit(Vec2 origin, Color background)
     glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
     const bool hasMasks = std::ranges::any_of(batches_, [](const Batch& batch) { return batch.state.maskDepth > 0; });
     glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
-    if (vertices_.empty())
+    if (collected_.empty())
         return;
+
+    // Each batch's vertices, one batch after the other.
+    for (Batch& batch : batches_)
+        batch.count = 0;
+    for (const Run& run : runs_)
+        batches_[run.batch].count += run.count;
+    for (int first = 0; Batch& batch : batches_) {
+        batch.first = std::exchange(first, first + batch.count);
+        batch.count = 0;
+    }
+    vertices_.resize(collected_.size());
+    for (const Run& run : runs_) {
+        Batch& batch = batches_[run.batch];
+        std::copy_n(collected_.begin() + run.first, run.count, vertices_.begin() + batch.first + batch.count);
+        batch.count += run.count;
+    }
 
     glEnable(GL_SCISSOR_TEST);
     for (const GLuint attribute : {kPosition, kUv, kTint})

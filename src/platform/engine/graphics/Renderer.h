@@ -67,24 +67,43 @@ private:
         int maskDepth = 0;
         Blend blend = Blend::Normal;
         bool gray = false;
+        /// A batch with any triangle drawn much smaller than its texture samples the mipmaps; the rest look the
+        /// same either way.
         bool shrunk = false;
+        /// Blending, which an opaque texture needs only when it is faded.
         bool translucent = false;
 
-        bool operator==(const State&) const = default;
+        /// Whether triangles of the two can share a draw call.
+        bool joins(const State& other) const;
     };
 
     struct Batch {
         State state;
         Retained<Texture> texture;
+        /// Around all of its triangles, in the target's pixels.
+        Rect bounds;
         int first = 0;
         int count = 0;
     };
 
+    /// Vertices that were collected one after the other for the same batch.
+    struct Run {
+        int batch;
+        int first;
+        int count;
+    };
+
+    /// The batch that a shape joins: the last one, or an earlier one of the same kind when nothing drawn since
+    /// then overlaps the shape, so that drawing it earlier changes no pixel. A new one when there is none.
+    Batch& batchFor(const State& state, const Rect& bounds);
     void draw(const Batch& batch, Vec2 origin) const;
 
     Size pixels_;
     float unitScale_ = 1;
     State state_;
+    /// In the order that they were collected; `submit` puts them in the order of their batches.
+    std::vector<Vertex> collected_;
+    std::vector<Run> runs_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
 };
