@@ -162,8 +162,11 @@ public:
     /// The baseline is the backdrop alone, drawn blended: it is opaque, so as it stands it is drawn without.
     void drawTable(Counters& figures)
     {
-        // Reading the picture back is what makes the driver finish it, so its cost is taken off all figures.
-        const auto drawn = [] { return percentile(sample(30, [] { Director::getInstance()->capture(kFullHd); }), 50); };
+        // The driver finishes each frame; what it costs to gather one is taken off all figures.
+        RenderTexture target(kFullHd);
+        const auto drawn = [&target] {
+            return percentile(sample(60, [&target] { target.draw(Director::getInstance()->collect(kFullHd)); }), 50);
+        };
         Node* backdrop = app.scene()->getBackground();
         const double whole = drawn();
         app.scene()->getContent()->setVisible(false);
