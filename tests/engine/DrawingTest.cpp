@@ -197,20 +197,23 @@ TEST(Drawing, ShowsPicturesThatDecodeMeanwhile)
 }
 
 // Shapes of the same kind share a draw call, even with others drawn between them, as long as none of those overlaps
-// them: what overlaps is drawn in its order, and nothing moves across a mask.
+// them: what overlaps is drawn in its order, and nothing moves across a mask. A picture with nothing to show costs
+// no draw call.
 TEST(Drawing, JoinsWhatNoOtherShapeOverlaps)
 {
+    enum Picture { kRed, kBlue, kClear };
     const struct Shape {
-        bool isRed;
+        Picture picture;
         float x, y;
         bool isMasked = false;
         float scale = 1;
         uint8_t opacity = 255;
-    } apart[] = {{true, 100, 100}, {false, 300, 100}, {true, 500, 100}, {false, 700, 100}},
-      inChain[] = {{true, 100, 100}, {false, 150, 100}, {true, 200, 100}},
-      overAnother[] = {{true, 100, 100}, {false, 300, 100}, {true, 350, 100}},
-      acrossAMask[] = {{true, 100, 100}, {true, 1000, 100, true}},
-      fadedOrSmall[] = {{true, 100, 100}, {true, 300, 100, false, 0.2f}, {true, 500, 100, false, 1, 128}};
+    } apart[] = {{kRed, 100, 100}, {kBlue, 300, 100}, {kRed, 500, 100}, {kBlue, 700, 100}},
+      inChain[] = {{kRed, 100, 100}, {kBlue, 150, 100}, {kRed, 200, 100}},
+      overAnother[] = {{kRed, 100, 100}, {kBlue, 300, 100}, {kRed, 350, 100}},
+      acrossAMask[] = {{kRed, 100, 100}, {kRed, 1000, 100, true}},
+      fadedOrSmall[] = {{kRed, 100, 100}, {kRed, 300, 100, false, 0.2f}, {kRed, 500, 100, false, 1, 128}},
+      overNothing[] = {{kRed, 100, 100}, {kClear, 150, 100}, {kRed, 190, 100}};
     const struct {
         const char* what;
         std::span<const Shape> shapes;
@@ -223,11 +226,13 @@ TEST(Drawing, JoinsWhatNoOtherShapeOverlaps)
         {"over the one between", overAnother, 3, 360, 150, Color::Red},
         {"one of them masked", acrossAMask, 4, 1010, 150, Color::Red},
         {"faded, or drawn small", fadedOrSmall, 1, 510, 150, {128, 0, 0}},
+        {"over a picture with nothing to show", overNothing, 1, 210, 150, Color::Red},
     };
     Driver app({1920, 1080});
     Node* root = app.show(ColorLayer::create(Color::Black));
-    Texture* red = Texture::create(Image::filled(100, 100, Color::Red));
-    Texture* blue = Texture::create(Image::filled(100, 100, Color::Blue));
+    Texture* pictures[] = {Texture::create(Image::filled(100, 100, Color::Red)),
+                           Texture::create(Image::filled(100, 100, Color::Blue)),
+                           Texture::create(Image::filled(100, 100, Color::Clear))};
     for (const auto& picked : cases) {
         root->removeAllChildren();
         for (const Shape& shape : picked.shapes) {
@@ -237,7 +242,7 @@ TEST(Drawing, JoinsWhatNoOtherShapeOverlaps)
                 stencil->fillCircle({1050, 150}, 80, Color::White);
                 parent = put(root, ClipNode::create(stencil), {});
             }
-            Sprite* sprite = put(parent, Sprite::create(shape.isRed ? red : blue), {shape.x, shape.y});
+            Sprite* sprite = put(parent, Sprite::create(pictures[shape.picture]), {shape.x, shape.y});
             sprite->setScale(shape.scale);
             sprite->setOpacity(shape.opacity);
         }

@@ -118,7 +118,7 @@ void Renderer::drawQuad(const Paint& paint, const Transform& transform, const Re
 
 void Renderer::drawFan(const Paint& paint, const Transform& transform, std::span<const Corner> corners)
 {
-    if (!paint.texture || paint.color.a == 0 || corners.size() < 3)
+    if (!paint.texture || paint.color.a == 0 || paint.texture->alpha_.clear || corners.size() < 3)
         return;
 
     const Size size = paint.texture->getSize();
@@ -249,7 +249,7 @@ void Renderer::draw(const Batch& batch, Vec2 origin) const
     glUniformMatrix4fv(shader.projection, 1, GL_FALSE, &projection[0][0]);
 
     batch.texture->bind(state.shrunk);
-    setEnabled(GL_BLEND, !batch.texture->opaque_ || state.translucent || state.blend == Blend::Additive);
+    setEnabled(GL_BLEND, !batch.texture->alpha_.opaque || state.translucent || state.blend == Blend::Additive);
     glBlendFunc(GL_ONE, state.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     scissor(state.box, origin);
 

@@ -26,14 +26,15 @@ auto& frames()
     return *byName;
 }
 
-/// Multiplies the alpha in, so that filtering leaves no dark fringes. True when every pixel is opaque.
-bool premultiply(Image& image)
+/// Multiplies the alpha in, so that filtering leaves no dark fringes.
+Texture::Alpha premultiply(Image& image)
 {
-    bool opaque = true;
+    Texture::Alpha alpha{.opaque = true, .clear = true};
     for (uint8_t *pixel = image.rgba.data(), *end = pixel + image.rgba.size(); pixel != end; pixel += 4) {
+        alpha.clear &= pixel[3] == 0;
         if (pixel[3] == 255)
             continue;
-        opaque = false;
+        alpha.opaque = false;
         if (pixel[3] == 0) {
             std::fill_n(pixel, 3, 0);
             continue;
@@ -41,7 +42,7 @@ bool premultiply(Image& image)
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
-    return opaque;
+    return alpha;
 }
 
 /// Where a pixel of a level halved from `length` pixels samples the level before: its first pixel, the next one, and
@@ -114,7 +115,7 @@ Texture* Texture::create(Size size, Decoder decode, Decoder otherwise)
 
 Texture::Texture(Image image) : size_(image.width, image.height), pending_(std::move(image))
 {
-    opaque_ = premultiply(pending_);
+    alpha_ = premultiply(pending_);
 }
 
 Texture::Texture(Size size, Decoder decode, Decoder otherwise)
@@ -123,8 +124,8 @@ Texture::Texture(Size size, Decoder decode, Decoder otherwise)
           std::optional<Image> pixels = decode();
           if (!pixels)
               return {};
-          const bool opaque = premultiply(*pixels);
-          return Ready{std::move(*pixels), opaque};
+          const Alpha alpha = premultiply(*pixels);
+          return Ready{std::move(*pixels), alpha};
       })),
       otherwise_(std::move(otherwise))
 {}
@@ -137,7 +138,7 @@ Texture::~Texture()
 
 void Texture::update(int x, int y, Image patch)
 {
-    const bool opaque = premultiply(patch);
+    const Alpha alpha = premultiply(patch);
     if (!name_) {
         Image& pixels = pending();
         for (int row = 0; row < patch.height; ++row) {
@@ -150,7 +151,8 @@ void Texture::update(int x, int y, Image patch)
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.rgba.data());
     }
-    opaque_ &= opaque;
+    alpha_.opaque &= alpha.opaque;
+    alpha_.clear &= alpha.clear;
 }
 
 void Texture::bind(bool shrunk)
@@ -189,13 +191,14 @@ Image& Texture::pending()
     const auto fits = [this](const Image& pixels) { return Size(pixels.width, pixels.height) == size_; };
     if (decoded && fits(decoded->pixels)) {
         pending_ = std::move(decoded->pixels);
-        opaque_ = decoded->opaque;
+        alpha_ = decoded->alpha;
     } else if (std::optional<Image> instead = otherwise_ ? otherwise_() : std::nullopt; instead && fits(*instead)) {
         pending_ = std::move(*instead);
-        opaque_ = premultiply(pending_);
+        alpha_ = premultiply(pending_);
     } else {
         engineLog("Texture: a picture did not decode");
         pending_ = Image::filled(static_cast<int>(size_.width), static_cast<int>(size_.height), Color::Clear);
+        alpha_ = {.opaque = false, .clear = true};
     }
     otherwise_ = {};
     return pending_;

@@ -15,6 +15,11 @@ public:
     static Texture* create(Image image);
     /// What makes a picture's pixels, or nothing when it cannot.
     using Decoder = std::function<std::optional<Image>()>;
+    /// Whether every pixel is opaque, or none shows at all.
+    struct Alpha {
+        bool opaque = false;
+        bool clear = false;
+    };
 
     /// One whose pixels `decode` makes on the workers: it waits for them when it is first drawn or changed. If they
     /// turn out not to decode after all, `otherwise` makes them there and then, and failing that it is clear.
@@ -43,15 +48,16 @@ private:
 
     Size size_;
     Image pending_;
-    /// Premultiplied, as the pixels are kept, and whether they are all opaque.
+    /// Premultiplied, as the pixels are kept.
     struct Ready {
         Image pixels;
-        bool opaque;
+        Alpha alpha;
     };
     std::future<std::optional<Ready>> decoding_;
     Decoder otherwise_;
     unsigned name_ = 0;
-    bool opaque_ = false;
+    /// Known once the pixels are.
+    Alpha alpha_;
     bool hasMipmaps_ = false;
     bool usesMipmaps_ = false;
 };
