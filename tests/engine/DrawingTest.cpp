@@ -10,9 +10,9 @@
 #include "support/Driver.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <thread>
-#include <gtest/gtest.h>
 
 namespace tolvy {
 namespace {
@@ -118,7 +118,8 @@ TEST(Drawing, ShowsEveryKindOfNode)
 }
 
 // A picture that is first drawn small, or is small, gets its mipmaps at once from its pixels. Drawn small after it
-// was drawn full size, a large one gets them from the driver, and a small one already has them: all must look alike.
+// was drawn full size, a large one gets them from its pixels read back, and a small one already has them: all must
+// look alike.
 TEST(Drawing, MakesTheMipmapsThatTheDriverWould)
 {
     constexpr float kScale = 0.2f;
@@ -248,8 +249,8 @@ TEST(Drawing, JoinsWhatNoOtherShapeOverlaps)
         }
         const Image screen = app.capture();
         EXPECT_EQ(screen.pixel(picked.x, screen.height - 1 - picked.y), picked.color) << picked.what;
-        EXPECT_EQ(Director::getInstance()->collect({1920, 1080}).getStatistics().drawCalls,
-                  picked.drawCalls + 1) << picked.what;
+        EXPECT_EQ(Director::getInstance()->collect({1920, 1080}).getStatistics().drawCalls, picked.drawCalls + 1)
+            << picked.what;
     }
 }
 

@@ -147,7 +147,8 @@ void Renderer::drawFan(const Paint& paint, const Transform& transform, std::span
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
-    const auto batch = static_cast<int>(&batchFor(state, {low, Size(high.x - low.x, high.y - low.y)}) - batches_.data());
+    const auto batch =
+        static_cast<int>(&batchFor(state, {low, Size(high.x - low.x, high.y - low.y)}) - batches_.data());
     const auto count = static_cast<int>(collected_.size() - first);
     if (!runs_.empty() && runs_.back().batch == batch)
         runs_.back().count += count;
@@ -217,7 +218,8 @@ void Renderer::submit(Vec2 origin, Color background)
         batch.count = 0;
     for (const Run& run : runs_)
         batches_[run.batch].count += run.count;
-    for (int first = 0; Batch& batch : batches_) {
+    int first = 0;
+    for (Batch& batch : batches_) {
         batch.first = std::exchange(first, first + batch.count);
         batch.count = 0;
     }

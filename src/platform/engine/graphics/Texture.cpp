@@ -46,12 +46,12 @@ Texture::Alpha premultiply(Image& image)
 }
 
 /// Where a pixel of a level halved from `length` pixels samples the level before: its first pixel, the next one, and
-/// the weight of the next. An even length averages pairs; an odd one is resampled across its whole length, as a
-/// driver's filtered blit does.
+/// the weight of the next, in 256ths. An even length averages pairs; an odd one is resampled across its whole length,
+/// as a driver's filtered blit does.
 struct Tap {
-    int first;
-    int next;
-    float weight;
+    size_t first;
+    size_t next;
+    uint32_t weight;
 };
 
 std::vector<Tap> halvingTaps(int length)
@@ -61,7 +61,8 @@ std::vector<Tap> halvingTaps(int length)
     for (int at = 0; at < halved; ++at) {
         const float center = std::max(0.f, (at + 0.5f) * length / halved - 0.5f);
         const int first = std::min(static_cast<int>(center), length - 1);
-        taps[at] = {first, std::min(first + 1, length - 1), center - first};
+        taps[at] = {static_cast<size_t>(first), static_cast<size_t>(std::min(first + 1, length - 1)),
+                    static_cast<uint32_t>(std::lround((center - first) * 256))};
     }
     return taps;
 }
@@ -72,20 +73,19 @@ void uploadMipmaps(Image level)
     for (int number = 1; level.width > 1 || level.height > 1; ++number) {
         const std::vector<Tap> columns = halvingTaps(level.width), rows = halvingTaps(level.height);
         Image next = Image::filled(static_cast<int>(columns.size()), static_cast<int>(rows.size()), Color::Clear);
-        const auto at = [&level](int x, int y, int channel) {
-            return static_cast<float>(level.rgba[(static_cast<size_t>(y) * level.width + x) * 4 + channel]);
-        };
-        for (int y = 0; y < next.height; ++y) {
-            const Tap& row = rows[y];
-            for (int x = 0; x < next.width; ++x) {
-                const Tap& column = columns[x];
-                for (int channel = 0; channel < 4; ++channel) {
-                    const float top = std::lerp(at(column.first, row.first, channel),
-                                                at(column.next, row.first, channel), column.weight);
-                    const float bottom = std::lerp(at(column.first, row.next, channel),
-                                                   at(column.next, row.next, channel), column.weight);
-                    next.rgba[(static_cast<size_t>(y) * next.width + x) * 4 + channel] =
-                        static_cast<uint8_t>(std::lround(std::lerp(top, bottom, row.weight)));
+        const size_t stride = static_cast<size_t>(level.width) * 4;
+        uint8_t* out = next.rgba.data();
+        for (const Tap& row : rows) {
+            const uint8_t* top = level.rgba.data() + row.first * stride;
+            const uint8_t* bottom = level.rgba.data() + row.next * stride;
+            for (const Tap& column : columns) {
+                const size_t left = column.first * 4, right = column.next * 4;
+                for (size_t channel = 0; channel < 4; ++channel) {
+                    const uint32_t upper =
+                        top[left + channel] * (256 - column.weight) + top[right + channel] * column.weight;
+                    const uint32_t lower =
+                        bottom[left + channel] * (256 - column.weight) + bottom[right + channel] * column.weight;
+                    *out++ = static_cast<uint8_t>((upper * (256 - row.weight) + lower * row.weight + 32768) >> 16);
                 }
             }
         }
@@ -93,6 +93,26 @@ void uploadMipmaps(Image level)
                      next.rgba.data());
         level = std::move(next);
     }
+}
+
+/// The pixels of a texture's first level, read through a framebuffer of its own, in the order that they were uploaded.
+/// Nothing when the driver cannot draw into it.
+std::optional<Image> readBack(GLuint texture, Size size)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    std::optional<Image> pixels;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        pixels = Image::filled(static_cast<int>(size.width), static_cast<int>(size.height), Color::Clear);
+        glReadPixels(0, 0, pixels->width, pixels->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->rgba.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
 }
 
 } // namespace
@@ -163,10 +183,9 @@ void Texture::bind(bool shrunk)
     glBindTexture(GL_TEXTURE_2D, name_);
     if (isNew) {
         Image image = std::exchange(pending(), {});
-        // While the pixels are at hand, the mipmaps cost little; the driver would stop to draw them, and on its
-        // first use of each kind of texture it prepares for that at length. A small picture (a card, an icon) that
-        // is first drawn full size is often drawn small later, when its pixels are gone, so it gets them at once: a
-        // third more of what it takes is little.
+        // While the pixels are at hand, the mipmaps cost little; later they have to be read back first. A small
+        // picture (a card, an icon) that is first drawn full size is often drawn small later, so it gets them at
+        // once: a third more of what it takes is little.
         hasMipmaps_ = shrunk || image.width * image.height <= kSmallPicturePixels;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -177,8 +196,13 @@ void Texture::bind(bool shrunk)
         if (hasMipmaps_)
             uploadMipmaps(std::move(image));
     }
-    if (shrunk && !std::exchange(hasMipmaps_, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
+    // The driver's own mipmaps stop the frame for a tenth of a second the first time, and on some pictures each time.
+    if (shrunk && !std::exchange(hasMipmaps_, true)) {
+        if (std::optional<Image> pixels = readBack(name_, size_))
+            uploadMipmaps(std::move(*pixels));
+        else
+            glGenerateMipmap(GL_TEXTURE_2D);
+    }
     if (usesMipmaps_ != shrunk)
         setFilter(shrunk);
 }
