@@ -43,7 +43,8 @@ public:
     void update(int count);
     void updateLayout();
 
-    int getSetCount() const { return (count_ + perLine() - 1) / perLine(); }
+    /// Rounded up without adding to the count, which a setting of any size would overflow.
+    int getSetCount() const { return count_ / perLine() + (count_ % perLine() != 0); }
     int getSetSize() const { return std::min(count_, perLine()); }
     int getSetIndex(int card) const
     {

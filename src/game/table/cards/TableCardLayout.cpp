@@ -5,7 +5,7 @@ namespace tolvy {
 Size TableCardLayout::getSize() const
 {
     const int along = perLine_ > 0 ? std::min(perLine_, count_) : count_;
-    const int lines = perLine_ > 0 ? (count_ + perLine_ - 1) / perLine_ : 1;
+    const int lines = perLine_ > 0 ? count_ / perLine_ + (count_ % perLine_ != 0) : 1;
     return cardSize_ +
            Size(((inRows_ ? along : lines) - 1) * offset_.width, ((inRows_ ? lines : along) - 1) * offset_.height);
 }
