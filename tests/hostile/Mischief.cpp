@@ -215,6 +215,12 @@ void Mischief::expectAGame()
         left->remove(player);
     }
     loopback::Table& table = server.openTable({.size = 2, .bots = 1});
+    // The rounds may have left every bot of the room at a table of its own, or too poor for the bet.
+    if (table.count() == 0) {
+        loopback::Account& bot = server.accounts.addBot("Bảo Vy", loopback::Account().gold);
+        bot.room = table.setup.room;
+        table.sit(bot);
+    }
     table.setDeal({"3b"}, 0);
     server.onLogin = [&](loopback::Account& account) {
         if (!account.table)
