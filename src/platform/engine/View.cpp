@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <malloc.h>
 
 namespace tolvy {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 // A window stands for a phone's screen, which is about this high, however many pixels it has.
 constexpr float kScreenHeightInches = 2.7f;
 constexpr int kHiddenWindowSide = 16;
+// A software driver gathers each frame's commands in blocks that it frees once the frame is drawn, a few megabytes on
+// a busy frame. Handed back to the system, they would have to be faulted in again on the next frame, which cost the
+// table more than a fifth of its frame; below this much, freed memory stays with the process.
+constexpr int kKeptFreeBytes = 32 << 20;
 
 ContextAttributes contextAttributes;
 
@@ -62,6 +67,7 @@ bool View::createWindow(const std::string& title)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, contextAttributes.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, contextAttributes.stencil);
 
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     const Size size = onScreen_ ? frame_ : Size(kHiddenWindowSide, kHiddenWindowSide);
     const Uint32 kind = onScreen_ ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     SDL_Window* window =
