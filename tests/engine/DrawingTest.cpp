@@ -254,6 +254,73 @@ TEST(Drawing, JoinsWhatNoOtherShapeOverlaps)
     }
 }
 
+/// `size` square and clear, but for a block of `block` pixels in the middle that fades from opaque red at its left to
+/// clear blue at its right.
+Image fadingBlock(int size, int block)
+{
+    Image image = Image::filled(size, size, Color::Clear);
+    const int start = (size - block) / 2;
+    for (int y = start; y < start + block; ++y) {
+        for (int x = start; x < start + block; ++x) {
+            const float share = static_cast<float>(x - start) / (block - 1);
+            const auto channel = [share](float from, float to) {
+                return static_cast<uint8_t>(from + (to - from) * share);
+            };
+            std::ranges::copy(std::array{channel(255, 0), uint8_t{0}, channel(0, 255), channel(255, 0)},
+                              image.rgba.begin() + (y * size + x) * 4);
+        }
+    }
+    return image;
+}
+
+/// Over the pixels from `low` up to `high`, counted from the top-left corner.
+int largestDifference(const Image& one, const Image& other, Vec2 low, Vec2 high)
+{
+    int largest = 0;
+    for (auto y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y) {
+        for (auto x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x) {
+            for (size_t channel = 0, at = (static_cast<size_t>(y) * one.width + x) * 4; channel < 4; ++channel)
+                largest = std::max(largest, std::abs(one.rgba.at(at + channel) - other.rgba.at(at + channel)));
+        }
+    }
+    return largest;
+}
+
+// Only what shows of a picture is filled, which looks the same as filling all of it; here the picture is drawn larger
+// and off the pixel grid, and compared with one that has a faint pixel in its corner, so that all of it is filled.
+// The texels fall a rounding apart; an edge cut too close would be a whole step of the fade off. And what is only
+// clear margin makes no other shape wait for it.
+TEST(Drawing, FillsOnlyWhatShowsOfAPicture)
+{
+    constexpr int kSide = 100, kBlock = 30;
+    constexpr float kScale = 3.3f;
+    const Image picture = fadingBlock(kSide, kBlock);
+    Image marked = picture;
+    marked.rgba[3] = 1;
+    Driver app({1920, 1080});
+    Node* root = app.show(ColorLayer::create(kBackdrop));
+    const Vec2 corner{100.37f, 200.61f};
+    const auto shot = [&](const Image& pixels) {
+        root->removeAllChildren();
+        put(root, Sprite::create(Texture::create(pixels)), corner)->setScale(kScale);
+        return app.capture();
+    };
+    // Around the block, in the screen's pixels from its top-left corner.
+    const float edge = (kSide - kBlock) / 2.f - 3, top = 1080 - corner.y - kSide * kScale;
+    const Vec2 low = Vec2(corner.x, top) + Vec2(edge, edge) * kScale;
+    EXPECT_LE(largestDifference(shot(picture), shot(marked), low, low + Vec2(kBlock + 6, kBlock + 6) * kScale), 2);
+
+    root->removeAllChildren();
+    Texture* red = Texture::create(picture);
+    Texture* blue = Texture::create(Image::filled(kSide, kSide, Color::Clear));
+    blue->update(kSide / 2 - 5, kSide / 2 - 5, Image::filled(10, 10, Color::Blue));
+    for (const auto& [texture, x] : {std::pair{red, 100.f}, {blue, 150.f}, {red, 200.f}})
+        put(root, Sprite::create(texture), {x, 100});
+    EXPECT_EQ(Director::getInstance()->collect({1920, 1080}).getStatistics().drawCalls, 3);
+    const Image screen = app.capture();
+    EXPECT_EQ(screen.pixel(200, screen.height - 1 - 150), Color::Blue);
+}
+
 // Off screen there is nothing to swap, and a driver may keep every frame that it was handed until it is told to draw
 // them. It keeps the room that a frame took for the next, and takes more while it is still busy with one; but frame
 // after frame must not add up.

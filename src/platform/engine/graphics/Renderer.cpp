@@ -109,11 +109,57 @@ void Renderer::drawQuad(const Paint& paint, const Transform& transform, const Re
 {
     if (destination.size.isEmpty() || !isInSight(transform.apply(destination)))
         return;
+    // Blending a clear pixel changes nothing, so only the part of the picture that shows needs to be filled. Filtering
+    // reaches one texel further, and a mipmap further still, so a picture drawn much smaller is drawn whole.
+    if (paint.texture && isTrimmed(*paint.texture, transform, destination, source)) {
+        const Rect shown = paint.texture->alpha_.shown;
+        const std::optional<Span> across =
+            Span{destination.minX(), destination.size.width, source.minX(), source.size.width}.within(shown.minX() - 1,
+                                                                                                      shown.maxX() + 1);
+        const std::optional<Span> up =
+            Span{destination.minY(), destination.size.height, source.maxY(), -source.size.height}.within(
+                shown.minY() - 1, shown.maxY() + 1);
+        if (!across || !up)
+            return;
+        const float right = across->at + across->length, top = up->at + up->length;
+        const float texelRight = across->texel + across->texels, texelTop = up->texel + up->texels;
+        const Corner corners[] = {{{across->at, up->at}, {across->texel, up->texel}},
+                                  {{right, up->at}, {texelRight, up->texel}},
+                                  {{right, top}, {texelRight, texelTop}},
+                                  {{across->at, top}, {across->texel, texelTop}}};
+        drawFan(paint, transform, corners);
+        return;
+    }
     const Corner corners[] = {{destination.origin, {source.minX(), source.maxY()}},
                               {{destination.maxX(), destination.minY()}, {source.maxX(), source.maxY()}},
                               {{destination.maxX(), destination.maxY()}, {source.maxX(), source.minY()}},
                               {{destination.minX(), destination.maxY()}, source.origin}};
     drawFan(paint, transform, corners);
+}
+
+bool Renderer::isTrimmed(const Texture& texture, const Transform& transform, const Rect& destination,
+                         const Rect& source)
+{
+    const Texture::Alpha& alpha = texture.alpha_;
+    if (alpha.clear || alpha.shown == Rect({}, texture.getSize()))
+        return false;
+    const float pixels =
+        transform.apply(destination.origin).distance(transform.apply(Vec2(destination.maxX(), destination.maxY())));
+    return source.origin.distance({source.maxX(), source.maxY()}) <= kShrinkLimit * pixels;
+}
+
+std::optional<Renderer::Span> Renderer::Span::within(float firstTexel, float lastTexel) const
+{
+    const float lowest = std::min(texel, texel + texels), highest = std::max(texel, texel + texels);
+    const float low = std::max(lowest, firstTexel), high = std::min(highest, lastTexel);
+    if (texels == 0 || low >= high)
+        return {};
+    if (low == lowest && high == highest)
+        return *this;
+    // How far along the span each end lies, in its own direction.
+    const float one = (low - texel) / texels, other = (high - texel) / texels;
+    const float start = std::min(one, other), end = std::max(one, other);
+    return Span{at + start * length, (end - start) * length, texel + start * texels, (end - start) * texels};
 }
 
 void Renderer::drawFan(const Paint& paint, const Transform& transform, std::span<const Corner> corners)

@@ -3,6 +3,7 @@
 #include "platform/engine/graphics/Texture.h"
 
 #include <functional>
+#include <optional>
 
 namespace tolvy {
 
@@ -92,6 +93,22 @@ private:
         int first;
         int count;
     };
+
+    /// One axis of a quad: where it lies in the target, and the texels that lie there, in the same direction.
+    struct Span {
+        float at;
+        float length;
+        float texel;
+        float texels;
+
+        /// The part whose texels lie between the two. Nothing when none does.
+        std::optional<Span> within(float firstTexel, float lastTexel) const;
+    };
+
+    /// Whether only the part of the picture that shows is drawn: when there is more to it, and the quad is drawn
+    /// at about its size or larger.
+    static bool isTrimmed(const Texture& texture, const Transform& transform, const Rect& destination,
+                          const Rect& source);
 
     /// The batch that a shape joins: the last one, or an earlier one of the same kind when nothing drawn since
     /// then overlaps the shape, so that drawing it earlier changes no pixel. A new one when there is none.

@@ -29,20 +29,31 @@ auto& frames()
 /// Multiplies the alpha in, so that filtering leaves no dark fringes.
 Texture::Alpha premultiply(Image& image)
 {
-    Texture::Alpha alpha{.opaque = true, .clear = true};
-    for (uint8_t *pixel = image.rgba.data(), *end = pixel + image.rgba.size(); pixel != end; pixel += 4) {
-        alpha.clear &= pixel[3] == 0;
-        if (pixel[3] == 255)
-            continue;
-        alpha.opaque = false;
-        if (pixel[3] == 0) {
-            std::fill_n(pixel, 3, 0);
-            continue;
+    bool opaque = true;
+    int left = image.width, right = 0, top = image.height, bottom = 0;
+    uint8_t* pixel = image.rgba.data();
+    for (int y = 0; y < image.height; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width; ++x, pixel += 4) {
+            if (pixel[3] != 0)
+                first = first < 0 ? x : first, last = x;
+            if (pixel[3] == 255)
+                continue;
+            opaque = false;
+            if (pixel[3] == 0) {
+                std::fill_n(pixel, 3, 0);
+                continue;
+            }
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
         }
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        if (first >= 0) {
+            left = std::min(left, first), right = std::max(right, last + 1);
+            top = std::min(top, y), bottom = y + 1;
+        }
     }
-    return alpha;
+    const bool clear = right == 0;
+    return {.opaque = opaque, .clear = clear, .shown = clear ? Rect() : Rect(left, top, right - left, bottom - top)};
 }
 
 /// Where a pixel of a level halved from `length` pixels samples the level before: its first pixel, the next one, and
@@ -147,7 +158,8 @@ Texture::Texture(Size size, Decoder decode, Decoder otherwise)
           const Alpha alpha = premultiply(*pixels);
           return Ready{std::move(*pixels), alpha};
       })),
-      otherwise_(std::move(otherwise))
+      otherwise_(std::move(otherwise)),
+      alpha_{.shown = {{}, size}}
 {}
 
 Texture::~Texture()
@@ -170,6 +182,10 @@ void Texture::update(int x, int y, Image patch)
         glBindTexture(GL_TEXTURE_2D, name_);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.rgba.data());
+    }
+    if (!alpha.clear) {
+        const Rect shown(alpha.shown.origin + Vec2(x, y), alpha.shown.size);
+        alpha_.shown = alpha_.clear ? shown : alpha_.shown.united(shown);
     }
     alpha_.opaque &= alpha.opaque;
     alpha_.clear &= alpha.clear;

@@ -15,10 +15,12 @@ public:
     static Texture* create(Image image);
     /// What makes a picture's pixels, or nothing when it cannot.
     using Decoder = std::function<std::optional<Image>()>;
-    /// Whether every pixel is opaque, or none shows at all.
+    /// Whether every pixel is opaque, or none shows at all, and the box around those that show, in pixels from the
+    /// top-left corner. Until the pixels are known, nothing is opaque and all of it may show.
     struct Alpha {
         bool opaque = false;
         bool clear = false;
+        Rect shown;
     };
 
     /// One whose pixels `decode` makes on the workers: it waits for them when it is first drawn or changed. If they
