@@ -300,15 +300,20 @@ TEST(Drawing, FillsOnlyWhatShowsOfAPicture)
     Driver app({1920, 1080});
     Node* root = app.show(ColorLayer::create(kBackdrop));
     const Vec2 corner{100.37f, 200.61f};
-    const auto shot = [&](const Image& pixels) {
+    const auto shot = [&](const Image& pixels, bool isFlipped) {
         root->removeAllChildren();
-        put(root, Sprite::create(Texture::create(pixels)), corner)->setScale(kScale);
+        Sprite* sprite = put(root, Sprite::create(Texture::create(pixels)), corner);
+        sprite->setScale(kScale);
+        sprite->setFlippedX(isFlipped);
+        sprite->setFlippedY(isFlipped);
         return app.capture();
     };
     // Around the block, in the screen's pixels from its top-left corner.
     const float edge = (kSide - kBlock) / 2.f - 3, top = 1080 - corner.y - kSide * kScale;
-    const Vec2 low = Vec2(corner.x, top) + Vec2(edge, edge) * kScale;
-    EXPECT_LE(largestDifference(shot(picture), shot(marked), low, low + Vec2(kBlock + 6, kBlock + 6) * kScale), 2);
+    const Vec2 low = Vec2(corner.x, top) + Vec2(edge, edge) * kScale,
+               high = low + Vec2(kBlock + 6, kBlock + 6) * kScale;
+    for (const bool isFlipped : {false, true})
+        EXPECT_LE(largestDifference(shot(picture, isFlipped), shot(marked, isFlipped), low, high), 2) << isFlipped;
 
     root->removeAllChildren();
     Texture* red = Texture::create(picture);
