@@ -315,6 +315,21 @@ TEST(Drawing, FillsOnlyWhatShowsOfAPicture)
     for (const bool isFlipped : {false, true})
         EXPECT_LE(largestDifference(shot(picture, isFlipped), shot(marked, isFlipped), low, high), 2) << isFlipped;
 
+    // Beyond its edges a picture repeats them: what shows at an edge shows on from there.
+    Image atEdge = Image::filled(kSide, kSide, Color::Clear);
+    for (int row = 0; row < kSide; ++row)
+        std::fill_n(atEdge.rgba.begin() + (row * kSide + kSide - kBlock) * 4, kBlock * 4, uint8_t{255});
+    Image markedEdge = atEdge;
+    markedEdge.rgba[3] = 1;
+    const auto widened = [&](const Image& pixels) {
+        root->removeAllChildren();
+        put(root, Sprite::create(Texture::create(pixels)), corner)->setTextureRect({0, 0, 2 * kSide, kSide});
+        return app.capture();
+    };
+    const Vec2 edgeLow(corner.x + kSide / 2.f, 1080 - corner.y - kSide);
+    EXPECT_LE(largestDifference(widened(atEdge), widened(markedEdge), edgeLow, edgeLow + Vec2(kSide * 1.5f, kSide - 1)),
+              2);
+
     root->removeAllChildren();
     Texture* red = Texture::create(picture);
     Texture* blue = Texture::create(Image::filled(kSide, kSide, Color::Clear));

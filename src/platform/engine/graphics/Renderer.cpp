@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace tolvy {
 namespace {
@@ -79,6 +80,14 @@ void scissor(const Rect& box, Vec2 origin)
               pixel(box.maxY()) - pixel(box.minY()));
 }
 
+/// Along one side of a picture, the texels that a quad must cover to show all that shows between `first` and `end`:
+/// one more each way for filtering, and all beyond an edge that it reaches, since the edge repeats there.
+std::pair<float, float> reachOf(float first, float end, float length)
+{
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    return {first > 0 ? first - 1 : -kEndless, end < length ? end + 1 : kEndless};
+}
+
 /// Whether some pixel lies in both; boxes that only touch share none.
 bool overlaps(const Rect& one, const Rect& other)
 {
@@ -113,12 +122,13 @@ void Renderer::drawQuad(const Paint& paint, const Transform& transform, const Re
     // reaches one texel further, and a mipmap further still, so a picture drawn much smaller is drawn whole.
     if (paint.texture && isTrimmed(*paint.texture, transform, destination, source)) {
         const Rect shown = paint.texture->alpha_.shown;
+        const Size size = paint.texture->getSize();
         const std::optional<Span> across =
-            Span{destination.minX(), destination.size.width, source.minX(), source.size.width}.within(shown.minX() - 1,
-                                                                                                      shown.maxX() + 1);
+            Span{destination.minX(), destination.size.width, source.minX(), source.size.width}.within(
+                reachOf(shown.minX(), shown.maxX(), size.width));
         const std::optional<Span> up =
             Span{destination.minY(), destination.size.height, source.maxY(), -source.size.height}.within(
-                shown.minY() - 1, shown.maxY() + 1);
+                reachOf(shown.minY(), shown.maxY(), size.height));
         if (!across || !up)
             return;
         const float right = across->at + across->length, top = up->at + up->length;
@@ -148,8 +158,9 @@ bool Renderer::isTrimmed(const Texture& texture, const Transform& transform, con
     return source.origin.distance({source.maxX(), source.maxY()}) <= kShrinkLimit * pixels;
 }
 
-std::optional<Renderer::Span> Renderer::Span::within(float firstTexel, float lastTexel) const
+std::optional<Renderer::Span> Renderer::Span::within(std::pair<float, float> reach) const
 {
+    const auto [firstTexel, lastTexel] = reach;
     const float lowest = std::min(texel, texel + texels), highest = std::max(texel, texel + texels);
     const float low = std::max(lowest, firstTexel), high = std::min(highest, lastTexel);
     if (texels == 0 || low >= high)

@@ -101,8 +101,8 @@ private:
         float texel;
         float texels;
 
-        /// The part whose texels lie between the two. Nothing when none does.
-        std::optional<Span> within(float firstTexel, float lastTexel) const;
+        /// The part whose texels lie within `reach`. Nothing when none does.
+        std::optional<Span> within(std::pair<float, float> reach) const;
     };
 
     /// Whether only the part of the picture that shows is drawn: when there is more to it, and the quad is drawn
