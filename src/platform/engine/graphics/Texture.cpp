@@ -31,26 +31,31 @@ Texture::Alpha premultiply(Image& image)
 {
     bool opaque = true;
     int left = image.width, right = 0, top = image.height, bottom = 0;
-    uint8_t* pixel = image.rgba.data();
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y) {
-        int first = -1, last = -1;
-        for (int x = 0; x < image.width; ++x, pixel += 4) {
-            if (pixel[3] != 0)
-                first = first < 0 ? x : first, last = x;
-            if (pixel[3] == 255)
+        uint8_t* const row = image.rgba.data() + y * rowBytes;
+        const uint8_t* lastShown = nullptr;
+        for (uint8_t *pixel = row, *end = row + rowBytes; pixel != end; pixel += 4) {
+            if (pixel[3] == 255) {
+                lastShown = pixel;
                 continue;
+            }
             opaque = false;
             if (pixel[3] == 0) {
                 std::fill_n(pixel, 3, 0);
                 continue;
             }
+            lastShown = pixel;
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
         }
-        if (first >= 0) {
-            left = std::min(left, first), right = std::max(right, last + 1);
-            top = std::min(top, y), bottom = y + 1;
-        }
+        if (!lastShown)
+            continue;
+        int first = 0;
+        while (row[first * 4 + 3] == 0)
+            ++first;
+        left = std::min(left, first), right = std::max(right, static_cast<int>((lastShown - row) / 4) + 1);
+        top = std::min(top, y), bottom = y + 1;
     }
     const bool clear = right == 0;
     return {.opaque = opaque, .clear = clear, .shown = clear ? Rect() : Rect(left, top, right - left, bottom - top)};
