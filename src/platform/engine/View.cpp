@@ -12,7 +12,7 @@ constexpr float kScreenHeightInches = 2.7f;
 constexpr int kHiddenWindowSide = 16;
 // A software driver gathers each frame's commands in blocks that it frees once the frame is drawn, a few megabytes on
 // a busy frame. Handed back to the system, they would have to be faulted in again on the next frame, which cost the
-// table more than a fifth of its frame; below this much, freed memory stays with the process.
+// table about a fifth of its frame; below this much, freed memory stays with the process.
 constexpr int kKeptFreeBytes = 32 << 20;
 
 ContextAttributes contextAttributes;

@@ -106,7 +106,7 @@ private:
     };
 
     /// Whether only the part of the picture that shows is drawn: when there is more to it, and the quad is drawn
-    /// at about its size or larger.
+    /// at no less than half its size.
     static bool isTrimmed(const Texture& texture, const Transform& transform, const Rect& destination,
                           const Rect& source);
 
