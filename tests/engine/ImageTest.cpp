@@ -107,7 +107,8 @@ Bytes filtered(const std::vector<Bytes>& rows, int channels, uint8_t filter)
     return raw;
 }
 
-// Every filter, on neighbours that differ enough for the last one to pick each of its three candidates.
+// Every filter, on neighbours that differ enough for the last one to pick each of its three candidates; three rows of
+// it go two at a time and then one alone.
 TEST(Image, UndoesEveryRowFilter)
 {
     const struct {
@@ -118,8 +119,11 @@ TEST(Image, UndoesEveryRowFilter)
     } kinds[] = {
         {2,
          3,
-         {{10, 200, 30, 250, 5, 90, 0, 255, 128}, {60, 20, 240, 7, 180, 33, 99, 1, 250}},
-         {10, 200, 30, 255, 250, 5, 90, 255, 0, 255, 128, 255, 60, 20, 240, 255, 7, 180, 33, 255, 99, 1, 250, 255}},
+         {{10, 200, 30, 250, 5, 90, 0, 255, 128},
+          {60, 20, 240, 7, 180, 33, 99, 1, 250},
+          {3, 77, 160, 222, 40, 9, 130, 250, 61}},
+         {10, 200, 30, 255, 250, 5,   90, 255, 0,   255, 128, 255, 60, 20,  240, 255, 7,  180,
+          33, 255, 99, 1,   250, 255, 3,  77,  160, 255, 222, 40,  9,  255, 130, 250, 61, 255}},
         {6,
          4,
          {{10, 200, 30, 40, 250, 5, 90, 0}, {255, 128, 60, 20, 240, 7, 180, 33}},
@@ -128,11 +132,12 @@ TEST(Image, UndoesEveryRowFilter)
     for (uint8_t filter = 0; filter <= 4; ++filter) {
         for (const auto& [colorType, channels, rows, rgba] : kinds) {
             const int width = static_cast<int>(rows[0].size()) / channels;
-            const Bytes file = pngOf(colorType, width, 2, filtered(rows, channels, filter));
+            const int height = static_cast<int>(rows.size());
+            const Bytes file = pngOf(colorType, width, height, filtered(rows, channels, filter));
             const std::optional<Image> image = Image::decode(file);
             ASSERT_TRUE(image) << "filter " << int{filter} << ", " << channels << " channels";
             EXPECT_EQ(image->rgba, rgba) << "filter " << int{filter} << ", " << channels << " channels";
-            EXPECT_EQ(Image::measurePng(file), Size(width, 2));
+            EXPECT_EQ(Image::measurePng(file), Size(width, height));
         }
     }
     EXPECT_FALSE(Image::decode(pngOf(6, 2, 2, filtered(kinds[1].rows, 4, 5)))) << "no such filter";

@@ -95,23 +95,34 @@ Lanes select(Lanes mask, Lanes ifSet, Lanes otherwise)
     return (ifSet & mask) | (otherwise & ~mask);
 }
 
-/// The Paeth filter predicts each byte from the pixel to the left that it has just made, so a row cannot be done
-/// faster than a pixel at a time; all channels of a pixel at once then cost no more than one.
-template <int Channels>
-void unfilterPaethRow(const uint8_t* in, uint8_t* out, const uint8_t* above, uint32_t width)
+/// Of the pixels to the left, above and above-left, the one nearest to left + above - above-left, in each channel.
+Lanes paeth(Lanes left, Lanes up, Lanes aboveLeft)
 {
-    Lanes left{}, aboveLeft{};
+    const Lanes toLeft = absolute(up - aboveLeft), toAbove = absolute(left - aboveLeft);
+    const Lanes toAboveLeft = absolute(left + up - aboveLeft - aboveLeft);
+    const Lanes isAboveNearer = toAbove < toLeft;
+    const Lanes isAboveLeftNearest = toAboveLeft < select(isAboveNearer, toAbove, toLeft);
+    return select(isAboveLeftNearest, aboveLeft, select(isAboveNearer, up, left));
+}
+
+/// The Paeth filter predicts each pixel from the one to the left that it has just made, so a row cannot be done faster
+/// than a pixel at a time; all channels of a pixel at once then cost no more than one. `Rows` rows, one `stride` after
+/// the other in both, go side by side, each a pixel behind the one above it, which lets the processor work on all of
+/// them at once.
+template <int Channels, int Rows>
+void unfilterPaethRows(const uint8_t* in, size_t inStride, uint8_t* out, size_t outStride, const uint8_t* above,
+                       uint32_t width)
+{
+    std::array<Lanes, Rows> left{}, aboveLeft{};
     for (uint32_t x = 0; x < width; ++x, in += Channels, out += 4, above += 4) {
-        const Lanes up = lanesOf<4>(above);
-        const Lanes toLeft = absolute(up - aboveLeft), toAbove = absolute(left - aboveLeft);
-        const Lanes toAboveLeft = absolute(left + up - aboveLeft - aboveLeft);
-        const Lanes isAboveNearer = toAbove < toLeft;
-        const Lanes isAboveLeftNearest = toAboveLeft < select(isAboveNearer, toAbove, toLeft);
-        const Lanes predicted = select(isAboveLeftNearest, aboveLeft, select(isAboveNearer, up, left));
-        left = (lanesOf<Channels>(in) + predicted) & 0xFF;
-        aboveLeft = up;
-        for (int channel = 0; channel < 4; ++channel)
-            out[channel] = channel < Channels ? static_cast<uint8_t>(left[channel]) : 255;
+        Lanes up = lanesOf<4>(above);
+        for (int row = 0; row < Rows; ++row) {
+            const Lanes made = (lanesOf<Channels>(in + row * inStride) + paeth(left[row], up, aboveLeft[row])) & 0xFF;
+            aboveLeft[row] = up;
+            left[row] = up = made;
+            for (int channel = 0; channel < 4; ++channel)
+                out[row * outStride + channel] = channel < Channels ? static_cast<uint8_t>(made[channel]) : 255;
+        }
     }
 }
 
@@ -139,7 +150,7 @@ bool unfilterRow(uint8_t filter, const uint8_t* in, uint8_t* out, const uint8_t*
     case kAverage:
         unfilterRow<Channels>(in, out, above, width, [](int left, int up, int) { return (left + up) / 2; });
         return true;
-    case kPaeth: unfilterPaethRow<Channels>(in, out, above, width); return true;
+    case kPaeth: unfilterPaethRows<Channels, 1>(in, 0, out, 0, above, width); return true;
     default: return false;
     }
 }
@@ -177,13 +188,21 @@ std::optional<Image> decodePlainPng(std::span<const uint8_t> bytes)
     Image image = Image::filled(static_cast<int>(header->width), static_cast<int>(header->height), Color::Clear);
     const size_t pixelRowBytes = size_t{header->width} * 4;
     const std::vector<uint8_t> top(pixelRowBytes);
-    for (size_t y = 0; y < header->height; ++y) {
+    for (size_t y = 0; y < header->height;) {
         const uint8_t* in = &filtered[y * rowBytes];
         uint8_t* out = &image.rgba[y * pixelRowBytes];
         const uint8_t* above = y > 0 ? out - pixelRowBytes : top.data();
+        // Most rows of drawn art are Paeth rows, and two of them in a row go at once.
+        if (in[0] == kPaeth && y + 1 < header->height && in[rowBytes] == kPaeth) {
+            channels == 3 ? unfilterPaethRows<3, 2>(in + 1, rowBytes, out, pixelRowBytes, above, header->width)
+                          : unfilterPaethRows<4, 2>(in + 1, rowBytes, out, pixelRowBytes, above, header->width);
+            y += 2;
+            continue;
+        }
         if (!(channels == 3 ? unfilterRow<3>(in[0], in + 1, out, above, header->width)
                             : unfilterRow<4>(in[0], in + 1, out, above, header->width)))
             return {};
+        ++y;
     }
     return image;
 }
