@@ -8,7 +8,7 @@ add("blank", blank(12, 12))
 add("mask", svg(16, 16, rect(0, 0, 16, 16, 0, "#000")))
 add("gold_icon", centred(100, 100, gold_piece(50)))
 add("coin_icon", centred(100, 100, cash_coin(50)))
-add("scene_backdrop", svg(1920, 1080, night(), at(960, 560, drum(640, opacity=0.035))))
+add("scene_backdrop", svg(1920, 1080, night(), at(960, 560, drum(640, opacity=0.035)), shrink=0.5))
 
 # Buttons. The standard ones get their caption from the code, 10 above the centre.
 for name, ramp in (("cyan_button", SKY), ("green_button", JADE), ("yellow_button", AMBER), ("purple_button", VIOLET),

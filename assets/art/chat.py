@@ -18,4 +18,5 @@ add("chat_delete_button", icon_button(90, 80, LACQUER, "trash"))
 add("chat_field", field(200, 85))
 add("chat_emoticon_button", round_button("smile", 85))
 add("chat_send_button", icon_button(180, 85, AMBER, "send"))
-add("chat_scene_ground", svg(1920, 837, rect(0, 0, 1920, 837, 0, horizontal((0, INK, 0.55), (0.45, INK, 0.25), (1, INK, 0.25)))))
+# It only changes from left to right, so a strip of it is stretched to the panel's height.
+add("chat_scene_ground", svg(1920, 9, rect(0, 0, 1920, 9, 0, horizontal((0, INK, 0.55), (0.45, INK, 0.25), (1, INK, 0.25)))))

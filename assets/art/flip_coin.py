@@ -41,7 +41,7 @@ def call_button(ramp, coin, words):
     return svg(350, 117, key(350, 117, ramp, 34, 11), at(62, 53, coin(38)), caption(words, 218, 56, 52, edge=ramp.deep))
 
 
-add("flip_backdrop", svg(1920, 1080, night("#5A1B5C"), at(960, 480, rays(1200, "#F08AD0", 0.22, 20))))
+add("flip_backdrop", svg(1920, 1080, night("#5A1B5C"), at(960, 480, rays(1200, "#F08AD0", 0.22, 20)), shrink=0.5))
 add("flip_back_button", round_button("back", 100))
 add("flip_bottom_bar", bar(121, rule_on_top=True))
 add("flip_cabinet", cabinet(1492, 853))

@@ -9,7 +9,8 @@ def pitch():
     box = line("M120 330H400V790H120M120 450H230V670H120M400 470A110 110 0 0 1 400 650", WHITE, 5)
     return svg(1920, 1080, night("#0E4A3A", "#0A1420"), (rect(x, 0, 160, 1080, 0, WHITE, opacity=0.015) for x in range(0, 1920, 320)),
                group(rect(120, 160, 1680, 800, stroke=WHITE, stroke_width=5), line("M960 160V960", WHITE, 5),
-                     circle(960, 560, 150, stroke=WHITE, stroke_width=5), box, at(1920, 0, box, flip=True), opacity=0.07))
+                     circle(960, 560, 150, stroke=WHITE, stroke_width=5), box, at(1920, 0, box, flip=True), opacity=0.07),
+               shrink=0.5)
 
 
 def band(width, height, top, bottom, opacity=1):

@@ -25,7 +25,9 @@ def _joined(children):
     return "".join(child if isinstance(child, str) else _joined(child) for child in children)
 
 
-def svg(width, height, *children):
+def svg(width, height, *children, shrink=1):
+    """A document of `width` by `height`; `shrink` packs it at a fraction of that size, for soft pictures that are only
+    ever drawn stretched, such as the backdrops."""
     body = _joined(children)
     used, pending = {}, [body]
     while pending:
@@ -33,7 +35,8 @@ def svg(width, height, *children):
             if id not in used and id in _DEFINITIONS:
                 used[id] = _DEFINITIONS[id]
                 pending.append(used[id])
-    return tag("svg", tag("defs", *used.values()), body, xmlns="http://www.w3.org/2000/svg", width=width, height=height)
+    return tag("svg", tag("defs", *used.values()), body, xmlns="http://www.w3.org/2000/svg", width=round(width * shrink),
+               height=round(height * shrink), viewBox=f"0 0 {width} {height}" if shrink != 1 else None)
 
 
 def _define(name, *children, **attributes):
