@@ -118,15 +118,15 @@ TEST(Drawing, ShowsEveryKindOfNode)
 }
 
 // A picture that is first drawn small, or is small, gets its mipmaps at once from its pixels. Drawn small after it
-// was drawn full size, a large one gets them from its pixels read back, and a small one already has them: all must
-// look alike.
+// was drawn full size, a large one gets them from its pixels read back a band at a time, and a small one already has
+// them: all must look alike.
 TEST(Drawing, MakesTheMipmapsThatTheDriverWould)
 {
     constexpr float kScale = 0.2f;
     const struct {
         const char* what;
         int width, height;
-    } cases[] = {{"by the driver", 330, 230}, {"at once", 150, 90}};
+    } cases[] = {{"read back", 331, 229}, {"at once", 150, 90}};
     Driver app({1920, 1080});
     Node* root = ColorLayer::create(kBackdrop);
     app.show(root);
@@ -134,8 +134,9 @@ TEST(Drawing, MakesTheMipmapsThatTheDriverWould)
         Image picture = Image::filled(picked.width, picked.height, Color::Clear);
         for (int y = 0; y < picked.height; ++y) {
             for (int x = 0; x < picked.width; ++x) {
-                const Color color{static_cast<uint8_t>(x * 255 / picked.width),
-                                  static_cast<uint8_t>(y * 255 / picked.height), 200,
+                // Stripes across, four rows each, so that a row read from the wrong place shows.
+                const Color color{static_cast<uint8_t>(x * 255 / picked.width), static_cast<uint8_t>(y / 4 % 2 * 255),
+                                  200,
                                   static_cast<uint8_t>(55 + (x + y) * 200 / (picked.width + picked.height))};
                 std::memcpy(&picture.rgba[(y * picked.width + x) * 4], &color, 4);
             }

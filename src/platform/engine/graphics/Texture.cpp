@@ -83,52 +83,89 @@ std::vector<Tap> halvingTaps(int length)
     return taps;
 }
 
-/// Each level halves the one before, with linear filtering, down to one pixel.
-void uploadMipmaps(Image level)
+/// A level halved, with linear filtering. `rows(first, last)` gives the rows `first` to `last` of the level being
+/// halved, one after the other.
+template <typename Rows>
+Image halved(int width, int height, Rows&& rows)
 {
-    for (int number = 1; level.width > 1 || level.height > 1; ++number) {
-        const std::vector<Tap> columns = halvingTaps(level.width), rows = halvingTaps(level.height);
-        Image next = Image::filled(static_cast<int>(columns.size()), static_cast<int>(rows.size()), Color::Clear);
-        const size_t stride = static_cast<size_t>(level.width) * 4;
-        uint8_t* out = next.rgba.data();
-        for (const Tap& row : rows) {
-            const uint8_t* top = level.rgba.data() + row.first * stride;
-            const uint8_t* bottom = level.rgba.data() + row.next * stride;
-            for (const Tap& column : columns) {
-                const size_t left = column.first * 4, right = column.next * 4;
-                for (size_t channel = 0; channel < 4; ++channel) {
-                    const uint32_t upper =
-                        top[left + channel] * (256 - column.weight) + top[right + channel] * column.weight;
-                    const uint32_t lower =
-                        bottom[left + channel] * (256 - column.weight) + bottom[right + channel] * column.weight;
-                    *out++ = static_cast<uint8_t>((upper * (256 - row.weight) + lower * row.weight + 32768) >> 16);
-                }
+    const std::vector<Tap> columns = halvingTaps(width), taps = halvingTaps(height);
+    Image next = Image::filled(static_cast<int>(columns.size()), static_cast<int>(taps.size()), Color::Clear);
+    const size_t stride = static_cast<size_t>(width) * 4;
+    uint8_t* out = next.rgba.data();
+    for (const Tap& row : taps) {
+        const uint8_t* top = rows(row.first, row.next);
+        const uint8_t* bottom = top + (row.next - row.first) * stride;
+        for (const Tap& column : columns) {
+            const size_t left = column.first * 4, right = column.next * 4;
+            for (size_t channel = 0; channel < 4; ++channel) {
+                const uint32_t upper = top[left + channel] * (256 - column.weight) + top[right + channel] * column.weight;
+                const uint32_t lower =
+                    bottom[left + channel] * (256 - column.weight) + bottom[right + channel] * column.weight;
+                *out++ = static_cast<uint8_t>((upper * (256 - row.weight) + lower * row.weight + 32768) >> 16);
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, next.width, next.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     next.rgba.data());
-        level = std::move(next);
+    }
+    return next;
+}
+
+Image halved(const Image& level)
+{
+    const size_t stride = static_cast<size_t>(level.width) * 4;
+    return halved(level.width, level.height, [&](size_t first, size_t) { return level.rgba.data() + first * stride; });
+}
+
+/// Uploads `level` as mipmap level `number`, then each level under it, halving down to one pixel.
+void uploadLevels(Image level, int number)
+{
+    for (;; ++number) {
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+        if (level.width <= 1 && level.height <= 1)
+            return;
+        level = halved(level);
     }
 }
 
-/// The pixels of a texture's first level, read through a framebuffer of its own, in the order that they were uploaded.
-/// Nothing when the driver cannot draw into it.
-std::optional<Image> readBack(GLuint texture, Size size)
+/// The mipmaps under a first level that has been uploaded.
+void uploadMipmaps(Image first)
 {
+    if (first.width <= 1 && first.height <= 1)
+        return;
+    Image second = halved(first);
+    first = {};
+    uploadLevels(std::move(second), 1);
+}
+
+/// A texture's first level halved, from its pixels read back through a framebuffer of its own, in the order that they
+/// were uploaded. They are read a band of rows at a time, so that a large picture is never held whole a second time.
+/// Nothing when the driver cannot draw into it.
+std::optional<Image> halvedReadBack(GLuint texture, Size size)
+{
+    constexpr int kBandRows = 64;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    std::optional<Image> pixels;
+    std::optional<Image> second;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        pixels = Image::filled(static_cast<int>(size.width), static_cast<int>(size.height), Color::Clear);
-        glReadPixels(0, 0, pixels->width, pixels->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->rgba.data());
+        const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+        Image band = Image::filled(width, std::min(kBandRows, height), Color::Clear);
+        size_t bandFirst = 0, bandRows = 0;
+        second = halved(width, height, [&](size_t first, size_t last) {
+            if (first < bandFirst || last >= bandFirst + bandRows) {
+                bandFirst = first;
+                bandRows = std::min<size_t>(band.height, height - first);
+                glReadPixels(0, static_cast<GLint>(first), width, static_cast<GLsizei>(bandRows), GL_RGBA,
+                             GL_UNSIGNED_BYTE, band.rgba.data());
+            }
+            return band.rgba.data() + (first - bandFirst) * width * 4;
+        });
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
-    return pixels;
+    return second;
 }
 
 } // namespace
@@ -218,9 +255,9 @@ void Texture::bind(bool shrunk)
             uploadMipmaps(std::move(image));
     }
     // The driver's own mipmaps stop the frame for a tenth of a second the first time, and on some pictures each time.
-    if (shrunk && !std::exchange(hasMipmaps_, true)) {
-        if (std::optional<Image> pixels = readBack(name_, size_))
-            uploadMipmaps(std::move(*pixels));
+    if (shrunk && !std::exchange(hasMipmaps_, true) && (size_.width > 1 || size_.height > 1)) {
+        if (std::optional<Image> second = halvedReadBack(name_, size_))
+            uploadLevels(std::move(*second), 1);
         else
             glGenerateMipmap(GL_TEXTURE_2D);
     }
