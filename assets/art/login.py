@@ -34,7 +34,8 @@ def backdrop():
               for x, y, width in ((60, 520, 300), (330, 760, 220), (1860, 600, 300), (1600, 820, 220), (1380, 200, 180)))
     return svg(1920, 1080, night("#47197A"), at(960, 500, rays(1000, "#B06BF0", 0.1, 20), drum(620, opacity=0.06)), stars, clouds,
                pond(), at(1920, 0, pond(), flip=True),
-               group(lantern(680, 90, 0.5), lantern(1240, 70, 0.42), opacity=0.55), lantern(1856, 270, 0.62), lantern(64, 250, 0.62))
+               group(lantern(680, 90, 0.5), lantern(1240, 70, 0.42), opacity=0.55), lantern(1856, 270, 0.62), lantern(64, 250, 0.62),
+               shrink=0.75)
 
 
 def logo():
