@@ -222,7 +222,10 @@ void Mischief::expectAGame()
         table.sit(bot);
     }
     table.setDeal({"3b"}, 0);
+    // A request that the rounds left on its way may have seated the player somewhere else since.
     server.onLogin = [&](loopback::Account& account) {
+        if (account.table && account.table != &table)
+            account.table->remove(account);
         if (!account.table)
             table.sit(account);
     };
