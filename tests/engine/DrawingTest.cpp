@@ -136,8 +136,7 @@ TEST(Drawing, MakesTheMipmapsThatTheDriverWould)
             for (int x = 0; x < picked.width; ++x) {
                 // Stripes across, four rows each, so that a row read from the wrong place shows.
                 const Color color{static_cast<uint8_t>(x * 255 / picked.width), static_cast<uint8_t>(y / 4 % 2 * 255),
-                                  200,
-                                  static_cast<uint8_t>(55 + (x + y) * 200 / (picked.width + picked.height))};
+                                  200, static_cast<uint8_t>(55 + (x + y) * 200 / (picked.width + picked.height))};
                 std::memcpy(&picture.rgba[(y * picked.width + x) * 4], &color, 4);
             }
         }

@@ -98,7 +98,8 @@ Image halved(int width, int height, Rows&& rows)
         for (const Tap& column : columns) {
             const size_t left = column.first * 4, right = column.next * 4;
             for (size_t channel = 0; channel < 4; ++channel) {
-                const uint32_t upper = top[left + channel] * (256 - column.weight) + top[right + channel] * column.weight;
+                const uint32_t upper =
+                    top[left + channel] * (256 - column.weight) + top[right + channel] * column.weight;
                 const uint32_t lower =
                     bottom[left + channel] * (256 - column.weight) + bottom[right + channel] * column.weight;
                 *out++ = static_cast<uint8_t>((upper * (256 - row.weight) + lower * row.weight + 32768) >> 16);
