@@ -83,6 +83,12 @@ std::vector<Tap> halvingTaps(int length)
     return taps;
 }
 
+/// Whether a level of this size has smaller ones under it.
+bool hasLevelsUnder(int width, int height)
+{
+    return width > 1 || height > 1;
+}
+
 /// A level halved, with linear filtering. `rows(first, last)` gives the rows `first` to `last` of the level being
 /// halved, one after the other.
 template <typename Rows>
@@ -121,7 +127,7 @@ void uploadLevels(Image level, int number)
     for (;; ++number) {
         glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.rgba.data());
-        if (level.width <= 1 && level.height <= 1)
+        if (!hasLevelsUnder(level.width, level.height))
             return;
         level = halved(level);
     }
@@ -130,7 +136,7 @@ void uploadLevels(Image level, int number)
 /// The mipmaps under a first level that has been uploaded.
 void uploadMipmaps(Image first)
 {
-    if (first.width <= 1 && first.height <= 1)
+    if (!hasLevelsUnder(first.width, first.height))
         return;
     Image second = halved(first);
     first = {};
@@ -256,7 +262,7 @@ void Texture::bind(bool shrunk)
             uploadMipmaps(std::move(image));
     }
     // The driver's own mipmaps stop the frame for a tenth of a second the first time, and on some pictures each time.
-    if (shrunk && !std::exchange(hasMipmaps_, true) && (size_.width > 1 || size_.height > 1)) {
+    if (shrunk && !std::exchange(hasMipmaps_, true) && hasLevelsUnder(size_.width, size_.height)) {
         if (std::optional<Image> second = halvedReadBack(name_, size_))
             uploadLevels(std::move(*second), 1);
         else
