@@ -8,7 +8,7 @@ from collections import namedtuple
 from pathlib import Path
 
 TEXTS = Path(__file__).resolve().parent.parent / "assets" / "texts"
-LAST_ID = 1817
+LAST_ID = 1879
 # The client skips empty lines, so an unused id needs a line of its own to keep the later ones in place.
 FILLER = "~"
 

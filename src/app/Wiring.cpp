@@ -12,6 +12,7 @@
 #include "minigames/football/FootballBetScene.h"
 #include "minigames/football/FootballBetUtil.h"
 #include "network/commands/VipUpgrade.h"
+#include "network/connection/MoneyRequests.h"
 #include "social/chat/ChatManager.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/richtext/RichText.h"
@@ -45,6 +46,9 @@ void wireCoreAndHost()
 void wireDialogs()
 {
     VipUpgrade::onUpgraded = Dialogs::increaseVipLevel;
+    MoneyRequests::tell = [](const std::string& message) {
+        SceneManager::getInstance()->addPendingAction([message] { DialogNotice::alert(message); });
+    };
     GlobalHandlers::onChat = [](ChatData* message) { ChatManager::getInstance()->receiveChat(message, true); };
     GlobalHandlers::onWebPage = Dialogs::webview;
     RichTextEvents::showProfile = [](int32_t userId) { Dialogs::playerInfo(userId); };

@@ -14,7 +14,7 @@ void FlipcoinPlayCommand::send(bool side, int flipNumber, int levelId, ValueRepl
     Request(Event::FlipcoinPlay)
         .onValues(Event::FlipcoinPlay, flipped)
         .write(side, static_cast<int8_t>(flipNumber), static_cast<int8_t>(levelId))
-        .sendRedo();
+        .sendMoney();
 }
 
 void FootballBetInfoCommand::send(Reply<FootballBetInfoData> received)
@@ -54,7 +54,7 @@ void FootballPlaceCuocCommand::send(int32_t matchId, KeoKind kind, int64_t amoun
         .on(Event::FootballPlaceCuoc, placed)
         .on(Event::FootballPlaceCuocFailure, refused)
         .write(matchId, kind, amount, static_cast<int16_t>(score1), static_cast<int16_t>(score2))
-        .sendRedo();
+        .sendMoney();
 }
 
 void FootballClaimWinCuocCommand::send(int32_t cuocId, Reply<ClaimWinCuocData> claimed,
@@ -64,7 +64,7 @@ void FootballClaimWinCuocCommand::send(int32_t cuocId, Reply<ClaimWinCuocData> c
         .on(Event::FootballClaimWinCuoc, claimed)
         .on(Event::FootballClaimWinCuocFailure, refused)
         .write(cuocId)
-        .sendRedo();
+        .sendMoney();
 }
 
 } // namespace tolvy

@@ -38,6 +38,11 @@ void Request::sendRedo(Reply<> timedOut)
     CommandUtil::sendRedo(event_, &payload_, kDefaultTimeout, std::move(timedOut));
 }
 
+void Request::sendMoney(Reply<> timedOut)
+{
+    CommandUtil::sendMoney(event_, &payload_, kDefaultTimeout, std::move(timedOut));
+}
+
 void Request::sendReset(ConnectFailureHandler unreachable)
 {
     CommandUtil::sendReset(event_, &payload_, std::move(unreachable));

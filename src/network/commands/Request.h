@@ -70,6 +70,10 @@ public:
     void send();
     /// Sends again after a reconnection while no reply has come. Unless `timedOut` is given, a time-out reconnects.
     void sendRedo(Reply<> timedOut = {});
+    /// For a request that spends, buys, bets or claims: sends it once, and never again. Its reply counts wherever the
+    /// player is by then; when the link drops first, the balances are asked for instead (`MoneyRequests`). Unless
+    /// `timedOut` is given, a time-out reconnects.
+    void sendMoney(Reply<> timedOut = {});
     /// Closes the connection and sends over a new one.
     void sendReset(ConnectFailureHandler unreachable = {});
 

@@ -29,13 +29,13 @@ void GetContentProviderCommand::send(Reply<ContentProviderData> received)
 
 void BuyItemCommand::send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<BuyItemFailureData> refused)
 {
-    Request(Event::BuyItem).on(Event::BuyItem, bought).on(Event::BuyItemFailure, refused).write(item).sendRedo();
+    Request(Event::BuyItem).on(Event::BuyItem, bought).on(Event::BuyItemFailure, refused).write(item).sendMoney();
 }
 
 void NTCommand::send(const std::string& first, const std::string& second, int8_t provider, Reply<NTData> answered,
                      Reply<> timedOut)
 {
-    Request(Event::CardTopUp).on(Event::CardTopUp, answered).write(first, second, provider).sendRedo(timedOut);
+    Request(Event::CardTopUp).on(Event::CardTopUp, answered).write(first, second, provider).sendMoney(timedOut);
 }
 
 void VerifyTransactionGoogleIAPCommand::send(const std::string& first, const std::string& second,
@@ -43,12 +43,12 @@ void VerifyTransactionGoogleIAPCommand::send(const std::string& first, const std
 {
     verification(Event::VerifyGoogleIap, credited, refused)
         .write(R::text(Token::PurchaseStoreTag), first, second, appId)
-        .sendRedo();
+        .sendMoney();
 }
 
 void VerifyTransactionReceipeCommand::send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused)
 {
-    verification(Event::VerifyReceipt, credited, refused).write(receipt).sendRedo();
+    verification(Event::VerifyReceipt, credited, refused).write(receipt).sendMoney();
 }
 
 void ValidateGoogleIAPCommand::send(const std::string& first, const std::string& second, ValueReply<bool> answered)
@@ -58,7 +58,7 @@ void ValidateGoogleIAPCommand::send(const std::string& first, const std::string&
 
 void BuyItemByTxtServiceCommand::send(int8_t item, ValueReply<uint8_t, int32_t, const std::string&> answered)
 {
-    Request(Event::BuyItemByTxtService).onValues(Event::BuyItemByTxtService, answered).write(item).sendRedo();
+    Request(Event::BuyItemByTxtService).onValues(Event::BuyItemByTxtService, answered).write(item).sendMoney();
 }
 
 void GetMaNhanQuaListCommand::send(ValueReply<const RecordList<MaNhanQuaData>&> listed)
@@ -82,7 +82,7 @@ void ClaimMaNhanQuaCommand::send(const std::string& code, Reply<MaNhanQuaData> c
         .on(Event::ClaimMaNhanQua, claimed)
         .on(Event::ClaimMaNhanQuaFailure, refused)
         .write(code)
-        .sendRedo();
+        .sendMoney();
 }
 
 void GetAppPromotionInfoCommand::send(const std::string& value)

@@ -78,7 +78,7 @@ void RemoveFriendCommand::send(int32_t playerId, ValueReply<int32_t> removed)
 
 void FacebookBonusCommand::send(const std::string& socialId, const std::string& shareResult)
 {
-    Request(Event::FacebookBonus).write(socialId, shareResult).sendRedo();
+    Request(Event::FacebookBonus).write(socialId, shareResult).send();
 }
 
 void FacebookFriendListCommand::send(const std::string& socialId, const std::vector<std::string>& friendIds,
@@ -117,7 +117,7 @@ void SendInvitedFacebookFriendsCommand::send(const std::string& socialId, const 
     request.on(Event::SendInvitedFacebookFriends, rewarded).write(invitationByte, socialId, count);
     for (size_t index = 0; index < count; ++index)
         request.write(friendIds[index], results[index]);
-    request.sendRedo();
+    request.sendMoney();
 }
 
 } // namespace tolvy

@@ -2,6 +2,7 @@
 
 #include "core/settings/AppSettings.h"
 #include "core/util/Log.h"
+#include "network/connection/MoneyRequests.h"
 #include "network/connection/NetworkManager.h"
 #include "network/connection/ServerAPI.h"
 #include "network/wire/BufferWriter.h"
@@ -70,6 +71,11 @@ void CommandUtil::sendRedo(Header header, BufferWriter* writer, float timeout, s
     sendNow(header, writer, timeout, std::move(onTimeout), Redo::Yes);
 }
 
+void CommandUtil::sendMoney(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout)
+{
+    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Money);
+}
+
 void CommandUtil::sendReset(Header header, BufferWriter* writer, ConnectFailureHandler onConnectFailure, float timeout,
                             std::function<void()> onTimeout)
 {
@@ -79,6 +85,7 @@ void CommandUtil::sendReset(Header header, BufferWriter* writer, ConnectFailureH
     NetworkManager* network = NetworkManager::getInstance();
     network->disconnect();
     network->reset();
+    MoneyRequests::linkLost();
 
     const float replyTimeout = timeout == kDefaultTimeout ? kNoTimeout : timeout;
     auto connected = [command, handlers = ServerAPI::getCallbacks(), replyTimeout, onTimeout = std::move(onTimeout)] {

@@ -33,6 +33,9 @@ public:
     /// As `send`, and again after a reconnection while no reply has come.
     static void sendRedo(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
                          std::function<void()> onTimeout = {});
+    /// As `send`, for a request that moves money: see `Redo::Money`.
+    static void sendMoney(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
+                          std::function<void()> onTimeout = {});
     /// Closes the connection and sends over a new one. Here the default is to wait for the reply without time-out.
     static void sendReset(Header header, BufferWriter* writer = nullptr, ConnectFailureHandler onConnectFailure = {},
                           float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});

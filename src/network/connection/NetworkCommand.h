@@ -9,8 +9,17 @@ class BKEvent;
 class NetworkPackage;
 class SocketClient;
 
-/// Whether a request that is still unanswered is sent again after a reconnection.
-enum class Redo { No, Yes };
+/// What becomes of a request that is still unanswered when the scene changes or the link drops.
+enum class Redo {
+    /// Forgotten at either.
+    No,
+    /// Sent again after a reconnection; forgotten at a change of scene.
+    Yes,
+    /// Spends, buys, bets or claims. A frame carries no request id, so the server could not tell it from a second
+    /// one: it is never sent again. It waits for its reply across changes of scene, and when the link drops first,
+    /// `MoneyRequests` asks the server where the money stands.
+    Money,
+};
 
 /// A piece of work for the output thread.
 class Command : public Ref {

@@ -12,6 +12,7 @@ public:
 
     int8_t getCode() const;
     bool isRedo() const { return redo_ == Redo::Yes; }
+    bool movesMoney() const { return redo_ == Redo::Money; }
 
     void when(Event event, Handler handler);
     /// Null when the request does not wait for that code.

@@ -7,6 +7,7 @@
 #include "core/util/Log.h"
 #include "ids/Text.h"
 #include "network/commands/SessionCommands.h"
+#include "network/connection/MoneyRequests.h"
 #include "network/connection/NetworkHandlerDefault.h"
 #include "network/connection/NetworkManager.h"
 #include "network/connection/SceneTimer.h"
@@ -129,6 +130,7 @@ void ReconnectManager::startReconnect()
 {
     if (reconnecting_)
         return;
+    MoneyRequests::linkLost();
     attempts_ = 0;
     reconnecting_ = true;
     loggingInAgain_ = false;
@@ -219,6 +221,7 @@ void ReconnectManager::resume(Session session)
         screen().closeReconnectAlert();
     returnToPlace(session);
     CheckUpdatesCommand::send(ServerEntities::getInstance()->getVersions());
+    MoneyRequests::linkBack();
 }
 
 void ReconnectManager::returnToPlace(Session session)

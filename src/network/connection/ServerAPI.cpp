@@ -9,6 +9,7 @@
 #include "network/wire/Events.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tolvy {
 namespace {
@@ -115,10 +116,32 @@ void ServerAPI::resetTimeout()
         request->clearTimeout();
 }
 
+namespace {
+
+/// Takes the pending requests for which `drops` holds out of the list, and gives them to the caller to destroy: the
+/// list is whole again before their handlers die, since what those hold may come back here as it is destroyed.
+template <class Predicate>
+std::vector<Retained<PendingEvent>> dropPending(Predicate drops)
+{
+    auto& pending = routes().pendingEvents;
+    std::vector<Retained<PendingEvent>> dropped;
+    std::vector<Retained<PendingEvent>> kept;
+    for (auto& request : std::exchange(pending, {}))
+        (std::invoke(drops, *request) ? dropped : kept).push_back(std::move(request));
+    pending = std::move(kept);
+    return dropped;
+}
+
+} // namespace
+
 void ServerAPI::resetPendingEvents()
 {
-    // The list is empty before the handlers die, since what they hold may come back here as it is destroyed.
-    const auto dropped = std::exchange(routes().pendingEvents, {});
+    const auto dropped = dropPending([](const PendingEvent& request) { return !request.movesMoney(); });
+}
+
+int ServerAPI::dropMoneyRequests()
+{
+    return static_cast<int>(dropPending(&PendingEvent::movesMoney).size());
 }
 
 void ServerAPI::reset()
@@ -136,13 +159,15 @@ void ServerAPI::redoPendingEvents()
     for (const auto& request : before)
         newest[request->getCode()] = request;
     for (const auto& request : before) {
-        if (request->isRedo() && newest[request->getCode()] == request.get())
+        if (request->movesMoney() || (request->isRedo() && newest[request->getCode()] == request.get()))
             pending.push_back(request);
     }
 
     debug("ServerAPI::redoPendingEvents %d events", pending.size());
-    for (const auto& request : pending)
-        request->resend();
+    for (const auto& request : pending) {
+        if (request->isRedo())
+            request->resend();
+    }
 }
 
 } // namespace tolvy

@@ -30,11 +30,15 @@ public:
     static PendingEvent* getTimedoutEvent();
     /// Lets every pending request wait without time-out.
     static void resetTimeout();
+    /// Forgets the pending requests, but for those that move money.
     static void resetPendingEvents();
-    /// Forgets everything but the application's handlers.
+    /// Forgets everything but the application's handlers and the requests that move money.
     static void reset();
     /// After a reconnection: sends the newest request of each kind again if it asked for that, and drops the others.
+    /// A request that moves money is never sent again.
     static void redoPendingEvents();
+    /// Forgets the requests that move money, whose replies are lost with the link, and says how many there were.
+    static int dropMoneyRequests();
 };
 
 } // namespace tolvy

@@ -13,6 +13,7 @@
 #include "ids/Setting.h"
 #include "ids/Text.h"
 #include "network/commands/SessionCommands.h"
+#include "network/connection/MoneyRequests.h"
 #include "network/connection/NetworkManager.h"
 #include "network/connection/ServerAPI.h"
 #include "network/entities/ServerEntities.h"
@@ -169,6 +170,7 @@ void LoginScene::loginSuccess(LoginData* data)
     Global::getInstance()->login(data);
     rememberLogin(data);
     CheckUpdatesCommand::send(ServerEntities::getInstance()->getVersions());
+    MoneyRequests::linkBack();
     ChatBubble::getInstance()->reset();
     NotificationManager::getInstance()->reset();
     if (data->isInGame)
