@@ -60,7 +60,6 @@ void startServices()
     Debugger::getIntance();
     Log::setSink([](const std::string& line) { Debugger::getIntance()->log(line); });
     FootballBetUtil::init();
-    FootballBetScene::hearLateReplies();
     DialogChangePassword::hearLateReplies();
 }
 

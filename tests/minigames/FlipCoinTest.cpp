@@ -166,5 +166,17 @@ TEST_F(FlipCoin, TheSelectionFollowsAShorterListAndNoStakesMeansNoCalls)
     EXPECT_FALSE(app.isVisible("stake0"));
 }
 
+TEST_F(FlipCoin, ACallWhoseReplyIsCutIsMadeOnceAndTheGameComesBack)
+{
+    game.sides = {false};
+    enter();
+    server.cutAt(Op::FlipCoin);
+    app.tap("heads");
+    answerNotice("Mất kết nối khi giao dịch");
+    waitFor(Ready);
+    EXPECT_EQ(server.received(Op::FlipCoin).size(), 1u);
+    expectGold(1'000'000 - 10'000);
+}
+
 } // namespace
 } // namespace tolvy

@@ -108,7 +108,7 @@ TEST_F(Football, ABetIsCheckedBeforeItIsSentAndARefusalLeavesTheDialogOpen)
     expectGold(0);
 }
 
-TEST_F(Football, ABetAcceptedAfterItsDialogOrItsSceneHasGoneStillCostsItsStake)
+TEST_F(Football, ABetAcceptedAfterItsDialogOrItsSceneHasGoneStillCostsItsStakeAndSaysSo)
 {
     signIn();
     enter();
@@ -120,14 +120,45 @@ TEST_F(Football, ABetAcceptedAfterItsDialogOrItsSceneHasGoneStillCostsItsStake)
         app.waitForNoDialog();
     };
     betAndClose();
-    app.waitUntil([&] { return app.textOf("total0") == "200.000"; });
+    answerNotice(R::text(Text::BetPlaced));
+    EXPECT_EQ(app.textOf("total0"), "200.000");
     expectGold(kGold - 200'000);
-    EXPECT_FALSE(app.dialog());
 
     betAndClose();
     app.pressBack();
     app.waitForScene(SceneId::MainLobby);
-    app.waitUntil([] { return Global::getInstance()->getPlayerInfo()->getGold() == kGold - 400'000; }, 5);
+    answerNotice(R::text(Text::BetPlaced));
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), kGold - 400'000);
+    EXPECT_EQ(server.player().gold, kGold - 400'000);
+    EXPECT_EQ(server.received(Op::PlaceBet).size(), 2u);
+}
+
+TEST_F(Football, ABetOrAClaimWhoseReplyIsCutIsMadeOnceAndTheBalanceShows)
+{
+    const int me = signIn();
+    book.bets = {{me, 1, Bookmaker::Team1, 200'000}};
+    book.finish(1, 1, 0);
+    enter();
+
+    server.cutAt(Op::PlaceBet);
+    openBet("match2kind0", "300000");
+    app.tap("confirm");
+    answerNotice("Mất kết nối khi giao dịch");
+    EXPECT_EQ(server.received(Op::PlaceBet).size(), 1u);
+    expectGold(kGold - 300'000);
+    app.pressBack();
+    app.waitForNoDialog();
+
+    showTab("winningsTab", Op::WinningBets);
+    server.cutAt(Op::ClaimBet);
+    app.tap("claim1");
+    answerNotice("Mất kết nối khi giao dịch");
+    waitForRequest(Op::WinningBets, 2);
+    finishLoading();
+    EXPECT_EQ(server.received(Op::ClaimBet).size(), 1u);
+    EXPECT_GT(server.player().gold, kGold - 300'000);
+    expectGold(server.player().gold);
+    EXPECT_FALSE(app.isVisible("claim1"));
 }
 
 TEST_F(Football, SettledBetsShowTheirOutcomeAndAWinIsClaimedOnce)

@@ -183,7 +183,7 @@ std::vector<RequestCase> moneyRequests()
         {SEND(RateAdmin, 258, 2, ok), 176, "00000102 02", {{176, "ok"}}},
         {SEND(DeleteMail, {1, 258}, ok), 171, "02 00000001 00000102", {{171, "ok"}}},
         {SEND(FlipcoinGetPlayerInfo, 3, ok), 50, "03", {{50, "ok"}}},
-        {SEND(FlipcoinPlay, true, 300, 5, note), 49, "01 2c 05", {{49, "2", "02"}}},
+        {SEND(FlipcoinPlay, true, 300, 5, note, {}), 49, "01 2c 05", {{49, "2", "02"}}},
         {SEND(FootballBetInfo, ok), 110, "", {{110, "ok"}}},
         {SEND(FootballAllTranDau, ok), 103, "", {{103, "ok"}}},
         {SEND(FootballAllPlayerCuoc, ok), 104, "", {{104, "ok"}}},
@@ -194,7 +194,7 @@ std::vector<RequestCase> moneyRequests()
          {{107, "ok"}, {113, "no"}}},
         {SEND(FootballPlaceCuoc, 258, KeoKind::ExactScore, 9, 2, 1, ok, no), 107,
          "00000102 04 0000000000000009 0002 0001", {{107, "ok"}, {113, "no"}}},
-        {SEND(FootballClaimWinCuoc, 258, ok, no), 109, "00000102", {{109, "ok"}, {112, "no"}}},
+        {SEND(FootballClaimWinCuoc, 258, ok, no, {}), 109, "00000102", {{109, "ok"}, {112, "no"}}},
     };
 }
 // clang-format on

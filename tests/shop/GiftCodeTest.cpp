@@ -49,15 +49,14 @@ TEST_F(GiftCode, IsCheckedAndClaimedOnce)
     expectBalances(21'500'000, 10'000);
 }
 
-TEST_F(GiftCode, IsCreditedQuietlyWhenTheDialogHasClosed)
+TEST_F(GiftCode, IsCreditedAndAnnouncedWhenTheDialogHasClosed)
 {
     app.type("giftCodeBox", "LIXI");
     server.delay(Op::ClaimGift, 3);
     app.tap("claimGift");
     app.tap("close");
-    app.waitUntil([] { return Global::getInstance()->getPlayerInfo()->getCoin() != 10'000; });
+    answer("200 xu");
     expectBalances(20'000'000, 10'200);
-    EXPECT_FALSE(app.dialog());
 }
 
 TEST_F(GiftCode, ThatIsNoMoneyCreditsNothing)

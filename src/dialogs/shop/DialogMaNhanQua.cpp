@@ -8,6 +8,7 @@
 #include "network/commands/ShopCommands.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/layout/Placing.h"
+#include "ui/scene/SceneManager.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/GeneralErrorMessages.h"
 #include "ui/widgets/Inputs.h"
@@ -150,17 +151,17 @@ void DialogMaNhanQua::onClaimGift()
         return;
     Loadings::lockNode(panel_);
 
-    auto announce = whileOpen([this](MaNhanQuaData* gift) {
+    const auto shown = whileOpen([this](MaNhanQuaData*) {
         Loadings::unlockNode(panel_);
         close(true);
-        showMaNhanQuaResult(gift);
     });
     // The server has paid, whether the dialog is still there or not.
-    const auto claimed = [announce](MaNhanQuaData* gift) mutable {
+    const auto paid = [](MaNhanQuaData* gift) {
         credit(gift);
-        announce(gift);
+        SceneManager::getInstance()->addPendingAction(
+            [gift = Retained<MaNhanQuaData>(gift)] { showMaNhanQuaResult(gift); });
     };
-    ClaimMaNhanQuaCommand::send(codeBox_->val(), claimed,
+    ClaimMaNhanQuaCommand::send(codeBox_->val(), settled(paid, shown),
                                 whileOpen([this](MaNhanQuaInvalidData* refusal) { showMaNhanQuaError(refusal); }));
 }
 

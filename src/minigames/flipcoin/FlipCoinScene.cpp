@@ -112,9 +112,10 @@ void FlipCoinScene::startFlippingCoin(bool choice)
     choice_ = choice;
     const FlipCoinGameState calledFrom = state_;
     updateGameState(Idle);
-    FlipcoinPlayCommand::send(
-        choice, wins_ + 1, info_->betLevels[selected_].levelId,
-        guarded(this, [this, calledFrom](FlipResult result) { whenFlipped(result, calledFrom); }));
+    FlipcoinPlayCommand::send(choice, wins_ + 1, info_->betLevels[selected_].levelId,
+                              guarded(this, [this, calledFrom](FlipResult result) { whenFlipped(result, calledFrom); }),
+                              // Where the run stands is the server's to say, once the link is back.
+                              guarded(this, [this] { updatePlayerInfo(); }));
 }
 
 void FlipCoinScene::whenFlipped(FlipResult result, FlipCoinGameState calledFrom)

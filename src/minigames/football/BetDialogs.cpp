@@ -9,6 +9,7 @@
 #include "minigames/football/FootballTeamLogo.h"
 #include "network/commands/MiniGameCommands.h"
 #include "ui/dialog/DialogNotice.h"
+#include "ui/scene/SceneManager.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/GeneralErrorMessages.h"
 #include "ui/widgets/Inputs.h"
@@ -170,19 +171,20 @@ void DialogBet::place(const std::string& amountText, int score1, int score2)
         return;
     }
     Loadings::lockNode(getContent());
-    const Callback confirm = whileOpen([this] {
+    const auto shown = whileOpen([this](PlaceCuocData*) {
         Loadings::unlockNode(getContent());
         close();
-        DialogNotice::alert(Text::BetPlaced);
     });
     FootballPlaceCuocCommand::send(
         keo_->match->matchId, keo_->kind, FootballBetUtil::parseStake(amountText), score1, score2,
-        // The server has taken the stake whether or not the dialog is still there.
-        [confirm, onPlaced = onPlaced_](PlaceCuocData* placed) {
-            Global::getInstance()->getPlayerInfo()->increaseGold(-placed->amount, true);
-            callIfSet(onPlaced, placed->amount);
-            confirm();
-        },
+        // The server has taken the stake whether or not the dialog, or its scene, is still there.
+        settled(
+            [onPlaced = onPlaced_](PlaceCuocData* placed) {
+                Global::getInstance()->getPlayerInfo()->increaseGold(-placed->amount, true);
+                callIfSet(onPlaced, placed->amount);
+                SceneManager::getInstance()->addPendingAction([] { DialogNotice::alert(Text::BetPlaced); });
+            },
+            shown),
         whileOpen([this](PlaceCuocFailureData* refusal) {
             Loadings::unlockNode(getContent());
             DialogNotice::alert(GeneralErrorMessages::get(refusal));

@@ -11,6 +11,7 @@
 #include "network/connection/ServerAPI.h"
 #include "ui/chrome/SubScene.h"
 #include "ui/dialog/DialogNotice.h"
+#include "ui/scene/SceneManager.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/GeneralErrorMessages.h"
 #include "ui/widgets/Labels.h"
@@ -37,19 +38,7 @@ constexpr Vec2 kBadgeLabelOffset{-2, 0};
 /// A selected tab's button rises to 1.
 constexpr int kCaptionZOrder = 2;
 
-void addGold(int64_t amount)
-{
-    Global::getInstance()->getPlayerInfo()->increaseGold(amount, true);
-}
-
 } // namespace
-
-void FootballBetScene::hearLateReplies()
-{
-    ServerAPI::global(Event::FootballPlaceCuoc, [](BufferReader* in) { addGold(-PlaceCuocData::read(in)->amount); });
-    ServerAPI::global(Event::FootballClaimWinCuoc,
-                      [](BufferReader* in) { addGold(ClaimWinCuocData::read(in)->golds); });
-}
 
 std::string FootballBetScene::getRankText(int rank)
 {
@@ -301,26 +290,34 @@ void FootballBetScene::openBet(KeoKind kind, FootballMatchData* match)
 void FootballBetScene::claim(int32_t cuocId, Callback markRow)
 {
     Loadings::lockNode(listArea_);
-    FootballClaimWinCuocCommand::send(cuocId,
+    const auto shown = guarded(this, [this, markRow = std::move(markRow)](ClaimWinCuocData* paid) {
+        markRow();
+        whenClaimed(paid);
+    });
+    FootballClaimWinCuocCommand::send(cuocId, settled(settleClaim, shown),
                                       guarded(this,
-                                              [this, markRow = std::move(markRow)](ClaimWinCuocData* paid) {
-                                                  markRow();
-                                                  whenClaimed(paid);
+                                              [this](ClaimWinCuocFailureData* refusal) {
+                                                  Loadings::unlockNode(listArea_);
+                                                  Toasts::top(GeneralErrorMessages::get(refusal));
                                               }),
-                                      guarded(this, [this](ClaimWinCuocFailureData* refusal) {
-                                          Loadings::unlockNode(listArea_);
-                                          Toasts::top(GeneralErrorMessages::get(refusal));
-                                      }));
+                                      // Whether the win was paid is for the list to say again.
+                                      guarded(this, [this] { loadTab(Winnings); }));
+}
+
+void FootballBetScene::settleClaim(const ClaimWinCuocData* paid)
+{
+    Global::getInstance()->getPlayerInfo()->increaseGold(paid->golds, true);
+    const std::string amount = Formats::number(paid->golds);
+    SceneManager::getInstance()->addPendingAction([amount] {
+        DialogNotice::alert(Text::WinClaimedTitle, Formats::format(Text::WinClaimed, amount, amount), {}, {}, {});
+    });
 }
 
 void FootballBetScene::whenClaimed(const ClaimWinCuocData* paid)
 {
     Loadings::unlockNode(listArea_);
-    addGold(paid->golds);
     updateBetInfo(0, 0, paid->rank);
     showUnclaimed(unclaimed_ - 1);
-    const std::string amount = Formats::number(paid->golds);
-    DialogNotice::alert(Text::WinClaimedTitle, Formats::format(Text::WinClaimed, amount, amount), {}, {}, {});
 }
 
 } // namespace tolvy

@@ -15,7 +15,6 @@ public:
     FootballBetScene() : TScene(SceneId::FootballBet) {}
 
     /// Leaving a scene drops its requests. This keeps the gold right when a bet or a claim is accepted after that.
-    static void hearLateReplies();
     static std::string getRankText(int rank);
     /// A width of 0 or less is what its pictures need.
     static ButtonBase* createFooterButton(const Words& text, const PictureName& icon, float width);
@@ -53,6 +52,8 @@ private:
     void openBet(KeoKind kind, FootballMatchData* match);
     /// `markRow` shows in the row that its winnings have been claimed.
     void claim(int32_t cuocId, Callback markRow);
+    /// Pays the win and says so, wherever the player is.
+    static void settleClaim(const ClaimWinCuocData* paid);
     void whenClaimed(const ClaimWinCuocData* paid);
 
     Node* createMatchItem(FootballMatchData* match);

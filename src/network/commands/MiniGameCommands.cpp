@@ -9,12 +9,12 @@ void FlipcoinGetPlayerInfoCommand::send(int8_t gameState, Reply<FlipCoinPlayerIn
     Request(Event::FlipcoinGetPlayerInfo).on(Event::FlipcoinGetPlayerInfo, received).write(gameState).sendRedo();
 }
 
-void FlipcoinPlayCommand::send(bool side, int flipNumber, int levelId, ValueReply<FlipResult> flipped)
+void FlipcoinPlayCommand::send(bool side, int flipNumber, int levelId, ValueReply<FlipResult> flipped, Reply<> lost)
 {
     Request(Event::FlipcoinPlay)
         .onValues(Event::FlipcoinPlay, flipped)
         .write(side, static_cast<int8_t>(flipNumber), static_cast<int8_t>(levelId))
-        .sendMoney();
+        .sendMoney({}, lost);
 }
 
 void FootballBetInfoCommand::send(Reply<FootballBetInfoData> received)
@@ -58,13 +58,13 @@ void FootballPlaceCuocCommand::send(int32_t matchId, KeoKind kind, int64_t amoun
 }
 
 void FootballClaimWinCuocCommand::send(int32_t cuocId, Reply<ClaimWinCuocData> claimed,
-                                       Reply<ClaimWinCuocFailureData> refused)
+                                       Reply<ClaimWinCuocFailureData> refused, Reply<> lost)
 {
     Request(Event::FootballClaimWinCuoc)
         .on(Event::FootballClaimWinCuoc, claimed)
         .on(Event::FootballClaimWinCuocFailure, refused)
         .write(cuocId)
-        .sendMoney();
+        .sendMoney({}, lost);
 }
 
 } // namespace tolvy

@@ -16,7 +16,8 @@ enum class FlipResult : int8_t { Wrong = 0, Right = 1, Refused = 2 };
 
 /// Calls one flip; `flipNumber` counts from 1 in each run.
 struct FlipcoinPlayCommand {
-    static void send(bool side, int flipNumber, int levelId, ValueReply<FlipResult> flipped);
+    /// `lost` is called once the balances are in, when the link dropped before the coin landed.
+    static void send(bool side, int flipNumber, int levelId, ValueReply<FlipResult> flipped, Reply<> lost = {});
 };
 
 /// Asks for the summary of the player's betting.
@@ -57,7 +58,9 @@ struct FootballPlaceCuocCommand {
 
 /// Collects a bet's winnings.
 struct FootballClaimWinCuocCommand {
-    static void send(int32_t cuocId, Reply<ClaimWinCuocData> claimed, Reply<ClaimWinCuocFailureData> refused);
+    /// `lost` is called once the balances are in, when the link dropped before the reply.
+    static void send(int32_t cuocId, Reply<ClaimWinCuocData> claimed, Reply<ClaimWinCuocFailureData> refused,
+                     Reply<> lost = {});
 };
 
 } // namespace tolvy

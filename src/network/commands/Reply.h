@@ -13,4 +13,15 @@ using Reply = std::function<void(Records*...)>;
 template <class... Values>
 using ValueReply = std::function<void(Values...)>;
 
+/// The reply to a request that moves money: `settle` moves the balances and tells the player the outcome, wherever
+/// they are by then, and `show` is what the screen does with it, guarded so that it does nothing once that is gone.
+template <class Settle, class Show>
+auto settled(Settle settle, Show show)
+{
+    return [settle, show](auto... reply) mutable {
+        settle(reply...);
+        show(reply...);
+    };
+}
+
 } // namespace tolvy

@@ -38,9 +38,9 @@ void Request::sendRedo(Reply<> timedOut)
     CommandUtil::sendRedo(event_, &payload_, kDefaultTimeout, std::move(timedOut));
 }
 
-void Request::sendMoney(Reply<> timedOut)
+void Request::sendMoney(Reply<> timedOut, Reply<> lost)
 {
-    CommandUtil::sendMoney(event_, &payload_, kDefaultTimeout, std::move(timedOut));
+    CommandUtil::sendMoney(event_, &payload_, kDefaultTimeout, std::move(timedOut), std::move(lost));
 }
 
 void Request::sendReset(ConnectFailureHandler unreachable)

@@ -72,8 +72,8 @@ public:
     void sendRedo(Reply<> timedOut = {});
     /// For a request that spends, buys, bets or claims: sends it once, and never again. Its reply counts wherever the
     /// player is by then; when the link drops first, the balances are asked for instead (`MoneyRequests`). Unless
-    /// `timedOut` is given, a time-out reconnects.
-    void sendMoney(Reply<> timedOut = {});
+    /// `timedOut` is given, a time-out reconnects. `lost` is called once the balances are in, when the reply was lost.
+    void sendMoney(Reply<> timedOut = {}, Reply<> lost = {});
     /// Closes the connection and sends over a new one.
     void sendReset(ConnectFailureHandler unreachable = {});
 

@@ -31,10 +31,10 @@ NetworkCommand* commandForNetwork(CommandUtil::Header header, BufferWriter* writ
 }
 
 void sendNow(CommandUtil::Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout,
-             Redo redo)
+             Redo redo, std::function<void()> onLost = {})
 {
     if (NetworkCommand* command = commandForNetwork(header, writer))
-        command->send(ServerAPI::getCallbacks(), timeout, std::move(onTimeout), redo);
+        command->send(ServerAPI::getCallbacks(), timeout, std::move(onTimeout), redo, std::move(onLost));
 }
 
 } // namespace
@@ -71,9 +71,10 @@ void CommandUtil::sendRedo(Header header, BufferWriter* writer, float timeout, s
     sendNow(header, writer, timeout, std::move(onTimeout), Redo::Yes);
 }
 
-void CommandUtil::sendMoney(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout)
+void CommandUtil::sendMoney(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout,
+                            std::function<void()> onLost)
 {
-    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Money);
+    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Money, std::move(onLost));
 }
 
 void CommandUtil::sendReset(Header header, BufferWriter* writer, ConnectFailureHandler onConnectFailure, float timeout,

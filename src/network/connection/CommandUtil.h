@@ -34,8 +34,9 @@ public:
     static void sendRedo(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
                          std::function<void()> onTimeout = {});
     /// As `send`, for a request that moves money: see `Redo::Money`.
+    /// `onLost` is called once the balances have come, when the link dropped before the reply.
     static void sendMoney(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
-                          std::function<void()> onTimeout = {});
+                          std::function<void()> onTimeout = {}, std::function<void()> onLost = {});
     /// Closes the connection and sends over a new one. Here the default is to wait for the reply without time-out.
     static void sendReset(Header header, BufferWriter* writer = nullptr, ConnectFailureHandler onConnectFailure = {},
                           float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});

@@ -5,27 +5,47 @@
 #include "core/util/Log.h"
 #include "ids/Text.h"
 #include "network/commands/Request.h"
+#include "network/connection/ReconnectManager.h"
 #include "network/connection/ServerAPI.h"
 #include "network/data/account/ProfileRecords.h"
+
+#include <utility>
+#include <vector>
 
 namespace tolvy {
 namespace {
 
-/// Set from the loss of a reply until the balances have come; a balance request lost in its turn keeps it set.
-bool settling = false;
+/// From the loss of a reply until the balances have come; a balance request lost in its turn keeps it so. What the
+/// lost requests asked to be called once the balances are in.
+struct Settling {
+    bool isOn = false;
+    std::vector<std::function<void()>> whenSettled;
+};
+
+Settling& settling()
+{
+    static auto* shared = new Settling;
+    return *shared;
+}
 
 void whenBalances(PlayerProfileData* profile)
 {
     PlayerInfo* player = Global::getInstance()->getPlayerInfo();
     if (!player->isLoggedIn() || profile->playerId != player->getId())
         return;
-    settling = false;
-    player->setGold(profile->golds, true);
-    player->setCoin(profile->coins, true);
-    player->setVipLevel(profile->vipLevel, true);
+    // As with the server's money pushes, the table takes changes silently.
+    const bool notify = !ReconnectManager::isAtTableScene();
+    player->setGold(profile->golds, notify);
+    player->setCoin(profile->coins, notify);
+    player->setVipLevel(profile->vipLevel, notify);
     if (MoneyRequests::tell) {
         MoneyRequests::tell(Formats::format(Text::MoneySettledAfterLoss, Formats::number(profile->golds),
                                             Formats::number(profile->coins)));
+    }
+    settling().isOn = false;
+    for (const auto& settled : std::exchange(settling().whenSettled, {})) {
+        if (settled)
+            settled();
     }
 }
 
@@ -33,16 +53,19 @@ void whenBalances(PlayerProfileData* profile)
 
 void MoneyRequests::linkLost()
 {
-    if (const int lost = ServerAPI::dropMoneyRequests(); lost > 0) {
-        info("MoneyRequests::linkLost %d unanswered", lost);
-        settling = true;
-    }
+    auto lost = ServerAPI::dropMoneyRequests();
+    if (lost.empty())
+        return;
+    info("MoneyRequests::linkLost %d unanswered", lost.size());
+    settling().isOn = true;
+    for (auto& settled : lost)
+        settling().whenSettled.push_back(std::move(settled));
 }
 
 void MoneyRequests::linkBack()
 {
     const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    if (!settling || !player->isLoggedIn())
+    if (!settling().isOn || !player->isLoggedIn())
         return;
     // The balance request is one of these itself, so that its own loss asks again.
     Request(Event::GetProfileOverview)
@@ -53,7 +76,7 @@ void MoneyRequests::linkBack()
 
 bool MoneyRequests::isSettling()
 {
-    return settling;
+    return settling().isOn;
 }
 
 } // namespace tolvy

@@ -23,9 +23,10 @@ void NetworkCommand::enqueue()
     NetworkManager::getInstance()->enqueue(this);
 }
 
-void NetworkCommand::send(const HandlerMap& handlers, float timeout, std::function<void()> onTimeout, Redo redo)
+void NetworkCommand::send(const HandlerMap& handlers, float timeout, std::function<void()> onTimeout, Redo redo,
+                          std::function<void()> onLost)
 {
-    ServerAPI::addPendingEvents(this, handlers, timeout, std::move(onTimeout), redo);
+    ServerAPI::addPendingEvents(this, handlers, timeout, std::move(onTimeout), redo, std::move(onLost));
     enqueue();
 }
 

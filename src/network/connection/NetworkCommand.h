@@ -39,7 +39,8 @@ public:
     bool process(SocketClient& client) override;
     void enqueue();
     /// Queues the message, and makes it a pending request if it has handlers.
-    void send(const HandlerMap& handlers, float timeout, std::function<void()> onTimeout, Redo redo);
+    void send(const HandlerMap& handlers, float timeout, std::function<void()> onTimeout, Redo redo,
+              std::function<void()> onLost = {});
 
 private:
     const Retained<BKEvent> event_;

@@ -23,6 +23,9 @@ public:
     void clearTimeout() { timeout_ = 0; }
     bool hasTimedOut() const;
     const std::function<void()>& getTimeoutHandler() const { return onTimeout_; }
+    /// What to call when the link drops before the reply comes.
+    void whenLost(std::function<void()> onLost) { onLost_ = std::move(onLost); }
+    const std::function<void()>& getLostHandler() const { return onLost_; }
 
     /// Queues the request again and starts its clock afresh.
     void resend();
@@ -34,6 +37,7 @@ private:
     double start_ = 0;
     float timeout_ = 0;
     std::function<void()> onTimeout_;
+    std::function<void()> onLost_;
 };
 
 } // namespace tolvy

@@ -82,7 +82,7 @@ HandlerMap ServerAPI::getCallbacks()
 }
 
 void ServerAPI::addPendingEvents(NetworkCommand* command, const HandlerMap& handlers, float timeout,
-                                 std::function<void()> onTimeout, Redo redo)
+                                 std::function<void()> onTimeout, Redo redo, std::function<void()> onLost)
 {
     if (handlers.empty())
         return;
@@ -90,6 +90,7 @@ void ServerAPI::addPendingEvents(NetworkCommand* command, const HandlerMap& hand
         timeout = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout);
     auto request = Retained<PendingEvent>::adopt(new PendingEvent(command, handlers, redo));
     request->setTimeout(timeout, std::move(onTimeout));
+    request->whenLost(std::move(onLost));
     routes().pendingEvents.push_back(std::move(request));
 }
 
@@ -139,9 +140,12 @@ void ServerAPI::resetPendingEvents()
     const auto dropped = dropPending([](const PendingEvent& request) { return !request.movesMoney(); });
 }
 
-int ServerAPI::dropMoneyRequests()
+std::vector<std::function<void()>> ServerAPI::dropMoneyRequests()
 {
-    return static_cast<int>(dropPending(&PendingEvent::movesMoney).size());
+    std::vector<std::function<void()>> lost;
+    for (const auto& request : dropPending(&PendingEvent::movesMoney))
+        lost.push_back(request->getLostHandler());
+    return lost;
 }
 
 void ServerAPI::reset()

@@ -22,7 +22,8 @@ public:
     static HandlerMap getCallbacks();
     /// Makes a request wait for its replies; without handlers there is nothing to wait for.
     static void addPendingEvents(NetworkCommand* command, const HandlerMap& handlers, float timeout = kDefaultTimeout,
-                                 std::function<void()> onTimeout = {}, Redo redo = Redo::No);
+                                 std::function<void()> onTimeout = {}, Redo redo = Redo::No,
+                                 std::function<void()> onLost = {});
 
     static void processEvent(BKEvent* event);
 
@@ -37,8 +38,9 @@ public:
     /// After a reconnection: sends the newest request of each kind again if it asked for that, and drops the others.
     /// A request that moves money is never sent again.
     static void redoPendingEvents();
-    /// Forgets the requests that move money, whose replies are lost with the link, and says how many there were.
-    static int dropMoneyRequests();
+    /// Forgets the requests that move money, whose replies are lost with the link, and gives what each of them asked
+    /// to be called then (possibly empty).
+    static std::vector<std::function<void()>> dropMoneyRequests();
 };
 
 } // namespace tolvy

@@ -155,20 +155,26 @@ void ShopScene::checkThe(const std::string& pin, const std::string& serial)
     } else {
         Loadings::lockNode(body_);
         NTCommand::send(serial, pin, static_cast<int8_t>(provider),
-                        guarded(this, [this](NTData* result) { showNTResult(result); }), ntTimedout);
+                        settled(settleTopUp, guarded(this, [this](NTData* result) { showNTResult(result); })),
+                        ntTimedout);
     }
 }
 
-void ShopScene::showNTResult(NTData* result)
+void ShopScene::settleTopUp(NTData* result)
 {
-    Loadings::unlockNode(body_);
     if (!result->isAccepted()) {
         Toasts::top(wordsFor(CardStatus{result->status}));
         return;
     }
     announceSuccess(Formats::format(Text::TopUpSucceeded, Formats::number(result->amount)));
     creditBoughtCoins(result->amount);
-    clearCardFields();
+}
+
+void ShopScene::showNTResult(NTData* result)
+{
+    Loadings::unlockNode(body_);
+    if (result->isAccepted())
+        clearCardFields();
 }
 
 void ShopScene::ntTimedout()

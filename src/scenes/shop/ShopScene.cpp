@@ -12,6 +12,7 @@
 #include "ui/dialog/DialogNotice.h"
 #include "ui/layout/Placing.h"
 #include "ui/layout/Scaler.h"
+#include "ui/scene/SceneManager.h"
 #include "ui/widgets/Inputs.h"
 #include "ui/widgets/Loadings.h"
 
@@ -131,7 +132,9 @@ void ShopScene::creditBoughtCoins(int coins)
 
 void ShopScene::announceSuccess(const std::string& message)
 {
-    DialogNotice::alert(Text::SuccessTitle, message, {}, {}, Words());
+    // A reply can come after the player has gone on to the table, where it waits.
+    SceneManager::getInstance()->addPendingAction(
+        [message] { DialogNotice::alert(Text::SuccessTitle, message, {}, {}, Words()); });
 }
 
 } // namespace tolvy

@@ -56,6 +56,8 @@ private:
     void updateProviderStatus();
     void clearCardFields();
     void checkThe(const std::string& pin, const std::string& serial);
+    /// Moves the coins and tells the outcome, wherever the player is; `showNTResult` is what the tab does with it.
+    static void settleTopUp(NTData* result);
     void showNTResult(NTData* result);
     static void ntTimedout();
 

@@ -108,6 +108,37 @@ TEST_F(RoutingTest, ARedoSendsOnlyTheNewestOfEachKindAndOnlyIfItAsked)
     EXPECT_THAT(heard, ElementsAre("3:0"));
 }
 
+TEST_F(RoutingTest, AMoneyRequestWaitsAcrossScenesAndIsNeverSentAgain)
+{
+    const auto buy = [&](int8_t mark) {
+        ServerAPI::once(Event::BuyItem, note("bought"));
+        CommandUtil::sendMoney(Event::BuyItem, payload(mark), kDefaultTimeout, {},
+                               [this, mark] { heard.push_back("lost" + std::to_string(mark)); });
+    };
+    connect();
+    buy(1);
+    EXPECT_EQ(awaitFrame(), frame(127, {1}));
+    enter(Place::Other);
+    ServerAPI::resetPendingEvents();
+    serve(127, 5);
+    EXPECT_THAT(heard, ElementsAre("bought5"));
+
+    buy(2);
+    EXPECT_EQ(awaitFrame(), frame(127, {2}));
+    network->reset();
+    connect();
+    ServerAPI::redoPendingEvents();
+    CommandUtil::send(Event::Ping);
+    EXPECT_EQ(awaitFrame(), frame(168)) << "nothing is sent again";
+
+    auto lost = ServerAPI::dropMoneyRequests();
+    ASSERT_EQ(lost.size(), 1u);
+    lost[0]();
+    EXPECT_TRUE(ServerAPI::dropMoneyRequests().empty());
+    serve(127, 6);
+    EXPECT_THAT(heard, ElementsAre("bought5", "lost2")) << "a reply that comes after all is nobody's";
+}
+
 TEST_F(RoutingTest, AResetRequestStartsAfreshAndWaitsWithoutTimeOut)
 {
     connect();
