@@ -27,7 +27,10 @@ protected:
     /// The link breaks in place of the reply; the client comes back and asks where the money stands.
     void expectSettledAfterTheCut()
     {
-        answer("Mất kết nối khi giao dịch");
+        const std::string notice = "Mất kết nối khi giao dịch";
+        app.waitUntil([&] { return app.dialog() && app.textOf(app.dialog()).find(notice) != std::string::npos; });
+        app.screenshot("money-settled");
+        answer(notice);
         EXPECT_EQ(server.received(Op::NewConnection).size(), 1u);
         EXPECT_EQ(server.received(Op::ProfileOverview).size(), 1u);
     }
