@@ -139,10 +139,6 @@ TEST_F(Widgets, AnswerTapsDragsAndTyping)
                 ElementsAre("yellow", "cyan", "red", "glossy", "footer", "on", "on", "off", "made", "cleared"));
     EXPECT_EQ(search->val(), "");
 
-    text->getEditBox()->setMaxLength(5);
-    text->val("Nguyễn");
-    EXPECT_EQ(text->val(), "Nguyễ");
-
     EXPECT_EQ(dropdown->getSelectedIndex(), DropdownBase::kNone);
     app.tap("dropdown");
     app.screenshot("widgets");
@@ -157,6 +153,28 @@ TEST_F(Widgets, AnswerTapsDragsAndTyping)
     tabs->switchTab(1);
     tabs->clear();
     tabs->switchTab(0);
+}
+
+TEST_F(Widgets, TextFromCodeIsCutToTheLimitInBytes)
+{
+    TextboxBase* box = Textboxes::simple("Tên của bạn", 450);
+    put(box->getNode());
+    const struct {
+        int limit;
+        LengthUnit unit;
+        const char* given;
+        const char* kept;
+    } cases[] = {
+        {5, LengthUnit::Characters, "Nguyễn", "Nguy"}, // "ễ" takes bytes 5 to 7
+        {7, LengthUnit::Characters, "Nguyễn", "Nguyễ"},
+        {14, LengthUnit::Bytes, "Nguyễn Thị Min", "Nguyễn Thị"},
+        {0, LengthUnit::Characters, "Nguyễn Thị Min", "Nguyễn Thị Min"},
+    };
+    for (const auto& each : cases) {
+        box->getEditBox()->setMaxLength(each.limit, each.unit);
+        box->val(each.given);
+        EXPECT_EQ(box->val(), each.kept) << each.limit;
+    }
 }
 
 TEST_F(Widgets, ABetRefusedAsTooSmallQuotesTheSettingAsAPlainNumber)
