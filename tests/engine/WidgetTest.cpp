@@ -112,6 +112,34 @@ TEST_F(Widgets, EditBoxEditsByCharacters)
     EXPECT_EQ(Director::getInstance()->getView()->getClipboard(), "Tiến lệ");
 }
 
+TEST_F(Widgets, EditBoxLimitedInBytesStopsAtTheFirstCharacterThatWouldPassIt)
+{
+    EditBox* box = place(EditBox::create({400, 80}));
+    box->setMaxLength(14, LengthUnit::Bytes);
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Nguyễn Thị Min", "Nguyễn Thị"},       // 14 bytes, 10 characters
+        {"thanhtam12345678", "thanhtam123456"}, // plain letters count one byte each
+        {"abcdefghijklễz", "abcdefghijkl"},     // "ễ" would end on the 15th byte, and nothing after it comes
+    };
+    for (const auto& each : cases) {
+        app.type(box, each.typed);
+        EXPECT_EQ(box->getText(), each.kept) << each.typed;
+    }
+
+    // What is already there counts, less what the typing replaces.
+    app.type(box, "Nguyễn");
+    app.press(EditKey::End);
+    box->insertText(" Thị Min");
+    EXPECT_EQ(box->getText(), "Nguyễn Thị");
+    app.press(EditKey::Left, true);
+    app.press(EditKey::Left, true);
+    box->insertText("ạnh");
+    EXPECT_EQ(box->getText(), "Nguyễn Tạn");
+}
+
 TEST_F(Widgets, EditBoxOfAnyTextTakesSeveralLines)
 {
     const float narrow = TextLayout("Tứ quý", Font::get({}), 40).getWidth() - 1;

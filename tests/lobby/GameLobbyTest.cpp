@@ -249,14 +249,32 @@ TEST_F(GameLobbyTest, ChatsWithEmoticons)
     app.tap(face);
     EXPECT_EQ(waitForRequest(Op::Chat).text(), face) << "with an empty line it goes at once";
 
-    std::string line;
-    for (int count = 0; count < 119; ++count)
-        line += count % 8 == 7 ? " " : "ệ";
-    app.type("chatBox", line);
-    app.tap("emoticons");
-    app.tap(face);
+    // Typing is limited in characters, an emoticon added to the line in bytes: 120 of each. "ệ" takes 3 bytes.
+    ASSERT_EQ(face, ":))");
+    const std::string group = "ệệệệệệệ ";
+    std::string typed;
+    for (int count = 0; count < 15; ++count)
+        typed += group;
+    typed.pop_back();
+    // 119 bytes: another "ệ" would pass 120.
+    const std::string kept = group + group + group + group + group + "ệệệ";
+    const struct {
+        std::string typed;
+        std::string kept;
+    } lines[] = {
+        {"Chào", "Chào:))"},
+        {std::string(118, 'a'), std::string(118, 'a') + ":)"},
+        {std::string(120, 'a'), std::string(120, 'a')},
+        {typed, kept},
+    };
+    for (const auto& [before, after] : lines) {
+        app.type("chatBox", before);
+        app.tap("emoticons");
+        app.tap(face);
+        EXPECT_EQ(app.textOf("chatBox"), after) << before;
+    }
     app.tap("send");
-    EXPECT_EQ(waitForRequest(Op::Chat, 2).text(), line + face[0]) << "the limit counts characters";
+    EXPECT_EQ(waitForRequest(Op::Chat, 2).text(), kept);
     settle();
     app.screenshot("room-chat");
     app.tap("closeChat");

@@ -130,6 +130,25 @@ TEST_F(LoginTest, RefusesABadRegistrationWithoutAskingTheServer)
     EXPECT_TRUE(app.isVisible("quickLogin"));
 }
 
+TEST_F(LoginTest, TheRegistrationBoxesStopWhereTheFormWouldRefuse)
+{
+    openLoginPanel();
+    app.tap("register");
+    app.type("password", "bimat123");
+    // The limit is the server's, 14 bytes.
+    for (const auto& [typed, kept] :
+         {std::pair{"thanhtam12345678", "thanhtam123456"}, {"Nguyễn Thị Min", "Nguyễn Thị"}}) {
+        app.type("userName", typed);
+        EXPECT_EQ(editBox("userName")->getText(), kept);
+    }
+    app.runFor(1);
+    app.screenshot("login-register-long-name");
+    app.tap("submit");
+    expectText(Text::UserNameCharacters);
+    EXPECT_FALSE(shows(Text::UserNameTooLong));
+    EXPECT_EQ(server.received(Op::Register).size(), 1u) << "the quick login at launch";
+}
+
 TEST_F(LoginTest, SaysWhyTheServerRefused)
 {
     openLoginPanel();

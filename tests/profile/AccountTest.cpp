@@ -54,11 +54,13 @@ TEST_F(AccountTest, ANewPlayerMustChooseAName)
 
     for (const auto& [name, error] : {std::pair{"", Text::DisplayNameRequired},
                                       {"Admin", Text::DisplayNameReserved},
-                                      {"a_b", Text::DisplayNameCharacters}}) {
+                                      {"a_b", Text::DisplayNameCharacters},
+                                      {"Nguyễn Thị Min", Text::DisplayNameCharacters}}) {
         app.type("displayName", name);
         app.tap("confirm");
         expectText(error);
     }
+    EXPECT_EQ(app.textOf("displayName"), "Nguyễn Thị") << "the box stops at the 14 bytes that the check allows";
     EXPECT_TRUE(server.received(Op::UpdateProfile).empty());
 
     app.type("displayName", "Lan");
@@ -115,11 +117,13 @@ TEST_F(AccountTest, ABadPasswordFormNeverReachesTheServer)
         {"matkhau1", "12345", "12345", Text::NewPasswordTooShort},
         {"matkhau1", "matkhau2", "matkhau3", Text::PasswordsDiffer},
         {"matkhau1", "mat khau", "mat khau", Text::PasswordCharacters},
+        {"matkhau1", "mật khẩu của tôi", "mật khẩu của tôi", Text::PasswordCharacters},
     };
     for (const auto& [current, fresh, repeat, error] : cases) {
         submitPasswords(current, fresh, repeat);
         expectText(error);
     }
+    EXPECT_EQ(app.textOf("newPassword"), "mật khẩu của t") << "the box stops at the 20 bytes that the check allows";
     app.runFor(5);
     EXPECT_TRUE(shows(Text::PasswordCharacters)) << "the warning stands while the blank is there";
     app.screenshot("profile-password");

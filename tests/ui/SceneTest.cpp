@@ -114,6 +114,21 @@ TEST_F(Scenes, DialogReplacesItsNamesakeAndAVetoKeepsItOpen)
                 ElementsAre("older opened", "newer opened", "unnamed opened", "top opened", "older dismissed", "top"));
 }
 
+TEST_F(Scenes, ADialogIsBuiltBelowItsSiblingsThenPutBack)
+{
+    struct Building : TDialog {
+        void onInit() override { zOrderWhileBuilt = getZOrder(); }
+        int zOrderWhileBuilt = 0;
+    };
+    auto* lower = make<Building>();
+    lower->open();
+    auto* upper = make<Building>();
+    upper->open();
+    EXPECT_EQ(upper->zOrderWhileBuilt, -9999);
+    EXPECT_GT(upper->getZOrder(), lower->getZOrder());
+    EXPECT_GT(lower->getZOrder(), 0);
+}
+
 TEST_F(Scenes, OnlyTheNewestDialogShowsAndTheOneBelowReturns)
 {
     DialogNotice::alert("dưới", note("ok"), note("dismissed"));

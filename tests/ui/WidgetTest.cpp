@@ -2,6 +2,8 @@
 #include "core/settings/AppSettings.h"
 #include "dialogs/Dialogs.h"
 #include "ids/Setting.h"
+#include "ids/Text.h"
+#include "network/data/ErrorRecords.h"
 #include "network/data/social/ChatRecords.h"
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/services/Files.h"
@@ -19,6 +21,7 @@
 #include "ui/richtext/RichText.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/ChatView.h"
+#include "ui/widgets/GeneralErrorMessages.h"
 #include "ui/widgets/Inputs.h"
 #include "ui/widgets/Labels.h"
 #include "ui/widgets/Loadings.h"
@@ -136,10 +139,6 @@ TEST_F(Widgets, AnswerTapsDragsAndTyping)
                 ElementsAre("yellow", "cyan", "red", "glossy", "footer", "on", "on", "off", "made", "cleared"));
     EXPECT_EQ(search->val(), "");
 
-    text->getEditBox()->setMaxLength(5);
-    text->val("Nguyễn");
-    EXPECT_EQ(text->val(), "Nguyễ");
-
     EXPECT_EQ(dropdown->getSelectedIndex(), DropdownBase::kNone);
     app.tap("dropdown");
     app.screenshot("widgets");
@@ -154,6 +153,41 @@ TEST_F(Widgets, AnswerTapsDragsAndTyping)
     tabs->switchTab(1);
     tabs->clear();
     tabs->switchTab(0);
+}
+
+TEST_F(Widgets, TextFromCodeIsCutToTheLimitInBytes)
+{
+    TextboxBase* box = Textboxes::simple("Tên của bạn", 450);
+    put(box->getNode());
+    const struct {
+        int limit;
+        LengthUnit unit;
+        const char* given;
+        const char* kept;
+    } cases[] = {
+        {5, LengthUnit::Characters, "Nguyễn", "Nguy"}, // "ễ" takes bytes 5 to 7
+        {7, LengthUnit::Characters, "Nguyễn", "Nguyễ"},
+        {14, LengthUnit::Bytes, "Nguyễn Thị Min", "Nguyễn Thị"},
+        {0, LengthUnit::Characters, "Nguyễn Thị Min", "Nguyễn Thị Min"},
+    };
+    for (const auto& each : cases) {
+        box->getEditBox()->setMaxLength(each.limit, each.unit);
+        box->val(each.given);
+        EXPECT_EQ(box->val(), each.kept) << each.limit;
+    }
+}
+
+TEST_F(Widgets, ABetRefusedAsTooSmallQuotesTheSettingAsAPlainNumber)
+{
+    const auto refusal = [](int8_t code, const std::string& message = {}) {
+        return GeneralErrorMessages::get(PlaceCuocFailureData::create(code, message));
+    };
+    EXPECT_EQ(refusal(0), "Cược không hợp lệ. Bạn cần cược ít nhất 100000 vàng.");
+    AppSettings::getInstance()->set(Setting::FootballMinBet, 2500000);
+    EXPECT_EQ(refusal(0), "Cược không hợp lệ. Bạn cần cược ít nhất 2500000 vàng.");
+    EXPECT_EQ(refusal(0, "Trận đấu đã bắt đầu."), "Trận đấu đã bắt đầu.");
+    EXPECT_EQ(refusal(1), R::text(Text::StakeAboveGold));
+    EXPECT_EQ(refusal(-1), R::text(Text::GeneralError));
 }
 
 TEST_F(Widgets, OverlaysAndDialogsShowOverThem)

@@ -70,7 +70,8 @@ TextboxBase* DialogChangePassword::createField(float width)
     NineSlice* background = TSprite::scaleSprite(kFieldCaps, Picture::PasswordField);
     TUI::width(background, width);
     TextboxBase* field = Textboxes::create(background, kFieldInsets, "");
-    field->getEditBox()->setMaxLength(kLongestPassword);
+    // Where the check of the length, in bytes, would refuse it.
+    field->getEditBox()->setMaxLength(kLongestPassword, LengthUnit::Bytes);
     field->getEditBox()->setInputFlag(InputFlag::Password);
     field->getEditBox()->setInputMode(InputMode::SingleLine);
     return field;

@@ -51,7 +51,8 @@ DialogUpdateProfile::DialogUpdateProfile()
 void DialogUpdateProfile::initContent(Node*)
 {
     TextboxBase* name = named("displayName", Textboxes::simple(Text::DisplayNamePlaceholder, kNameWidth));
-    name->getEditBox()->setMaxLength(kLongestName);
+    // Where the check of the length, in bytes, would refuse it.
+    name->getEditBox()->setMaxLength(kLongestName, LengthUnit::Bytes);
     name->getEditBox()->setInputFlag(InputFlag::LowerCase);
     name->onChange([this](const std::string& text) { warning_.check(text); });
     Node* avatars = createAvatars();

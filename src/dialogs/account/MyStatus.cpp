@@ -43,8 +43,10 @@ void MyStatus::setText(const std::string& text)
 {
     background_->setVisible(true);
     setEditing(false);
+    // The caption is shown whole: the box cuts what it is given to its limit in bytes, which a caption of as many
+    // characters may pass.
     box_->val(text);
-    display_->setText(RichText::encode(text.empty() ? R::text(Text::CaptionPlaceholder) : box_->val()));
+    display_->setText(RichText::encode(text.empty() ? R::text(Text::CaptionPlaceholder) : text));
     // There is room for one line, which a caption of wide letters would overrun.
     Node* display = display_->getNode();
     display->setScale(textWidth_ / std::max(textWidth_, TUI::width(display)));

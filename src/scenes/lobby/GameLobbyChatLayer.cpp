@@ -7,6 +7,7 @@
 #include "ids/Text.h"
 #include "scenes/lobby/LobbyChatFeed.h"
 #include "scenes/lobby/LobbyMeasures.h"
+#include "ui/controls/RGEditBox.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Toasts.h"
 
@@ -73,10 +74,12 @@ GameLobbyChatLayer::GameLobbyChatLayer(Callback onReturn)
     const float boxWidth = TUI::left(faces) - kGap - kInset;
     const std::string placeholder =
         Formats::shortenString(R::text(Text::ChatPlaceholder), kFeedFontSize, boxWidth, "…");
-    addChild(box_ = named("chatBox", RGEditBox::create({boxWidth, kBoxHeight}, Picture::Blank, kBoxFontSize,
-                                                       placeholder, kPlaceholderColor, Color::White)));
-    TUI::alignBottomLeft(box_, {kInset, -kInset});
-    box_->setMaxLength(ChatManager::kLongestMessage);
+    auto* box = named("chatBox", RGEditBox::create({boxWidth, kBoxHeight}, Picture::Blank, kBoxFontSize, placeholder,
+                                                   kPlaceholderColor, Color::White));
+    addChild(box);
+    TUI::alignBottomLeft(box, {kInset, -kInset});
+    box->setMaxLength(ChatManager::kLongestMessage);
+    box_ = TextboxBase::create(box, box);
 
     addChild(view_ = make<LobbyChatFeed>(Size(TUI::width(this) - 2 * kInset, kFeedRoom - TUI::height(back) - kGap),
                                          kFeedFontSize));
@@ -100,10 +103,10 @@ Node* GameLobbyChatLayer::addButton(const std::string& name, Picture picture, Al
 void GameLobbyChatLayer::chooseEmotion(const std::string& code)
 {
     emoticons_->setVisible(false);
-    if (box_->getText().empty())
+    if (box_->val().empty())
         ChatManager::getInstance()->sendGlobalchat(code);
     else
-        box_->setText(shorten(box_->getText() + code, box_->getMaxLength()));
+        box_->val(box_->val() + code);
 }
 
 void GameLobbyChatLayer::clearChat()
@@ -113,12 +116,13 @@ void GameLobbyChatLayer::clearChat()
 
 void GameLobbyChatLayer::send()
 {
-    if (utf8StrLen(box_->getText()) > ChatManager::kLongestMessage) {
+    const std::string line = box_->val();
+    if (utf8StrLen(line) > ChatManager::kLongestMessage) {
         Toasts::top(Text::LobbyChatTooLong);
-    } else if (!box_->getText().empty()) {
+    } else if (!line.empty()) {
         emoticons_->setVisible(false);
-        ChatManager::getInstance()->sendGlobalchat(box_->getText());
-        box_->setText({});
+        ChatManager::getInstance()->sendGlobalchat(line);
+        box_->val({});
     }
 }
 

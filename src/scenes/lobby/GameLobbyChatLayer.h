@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/components/ComponentBase.h"
-#include "ui/controls/RGEditBox.h"
+#include "ids/Picture.h"
+#include "ui/components/TextboxBase.h"
 #include "ui/layout/Align.h"
 
 namespace tolvy {
@@ -25,13 +25,13 @@ public:
     void chooseEmotion(const std::string& code);
     void clearChat();
     /// Only empties the line: the chat service does the sending.
-    void sendChatToServer(const ChatData*) { box_->setText({}); }
+    void sendChatToServer(const ChatData*) { box_->val({}); }
 
 private:
     Node* addButton(const std::string& name, Picture picture, Align corner, Vec2 offset, Callback click);
     void send();
 
-    Retained<RGEditBox> box_;
+    Retained<TextboxBase> box_;
     Retained<ChatView> view_;
     Retained<EmoticonsLayer> emoticons_;
 };

@@ -38,7 +38,8 @@ TextboxBase* createText(Text placeholder, int longest, InputFlag flag)
 {
     TextboxBase* box =
         Textboxes::create(TSprite::scaleSprite(kFieldCaps, Picture::TextField), kFieldInsets, placeholder);
-    box->getEditBox()->setMaxLength(longest);
+    // The form counts the length in bytes, as the server does, and the box stops where the form would refuse it.
+    box->getEditBox()->setMaxLength(longest, LengthUnit::Bytes);
     box->getEditBox()->setInputFlag(flag);
     return box;
 }

@@ -18,7 +18,7 @@ TextboxBase::TextboxBase(Node* node, EditBox* box) : ComponentBase(node), box_(b
 void TextboxBase::val(const std::string& text)
 {
     if (box_)
-        box_->setText(box_->getMaxLength() > 0 ? utf8SubStr(text, 0, box_->getMaxLength()) : text);
+        box_->setText(box_->getMaxLength() > 0 ? utf8Cut(text, box_->getMaxLength()) : text);
 }
 
 void TextboxBase::letGo()

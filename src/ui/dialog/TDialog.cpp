@@ -6,6 +6,11 @@
 #include "ui/scene/SceneManager.h"
 
 namespace tolvy {
+namespace {
+
+constexpr int kBuildingZOrder = -9999;
+
+} // namespace
 
 TDialog::TDialog(std::string name, bool allowDuplicate) : dialogName(std::move(name)), allowDuplicate(allowDuplicate)
 {
@@ -40,7 +45,12 @@ void TDialog::open()
 void TDialog::onOpen()
 {
     callIfSet(openHook);
+    // The content is built with the dialog below all its siblings. Put back, it is also the newest of any that share
+    // its order, so it is drawn over them.
+    const int zOrder = getZOrder();
+    setZOrder(kBuildingZOrder);
     onInit();
+    setZOrder(zOrder);
     if (!closing_)
         Effects::openDialog(this, Effects::kDialogSeconds, [this](Node*) { onOpened(); });
 }

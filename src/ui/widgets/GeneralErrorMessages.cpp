@@ -59,9 +59,9 @@ std::string GeneralErrorMessages::get(const CreateTableFailedData* refusal)
 
 std::string GeneralErrorMessages::get(const PlaceCuocFailureData* refusal)
 {
+    // The minimum is written as a plain number, without the separators of an amount.
     return choose(refusal,
-                  {Formats::format(Text::BetBelowMinimum,
-                                   Formats::number(AppSettings::getInstance()->getInt(Setting::FootballMinBet))),
+                  {Formats::format(Text::BetBelowMinimum, AppSettings::getInstance()->getInt(Setting::FootballMinBet)),
                    Text::StakeAboveGold},
                   Text::GeneralError);
 }

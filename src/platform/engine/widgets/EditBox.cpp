@@ -169,14 +169,20 @@ void EditBox::insertText(std::string_view text)
 {
     composition_.clear();
     const std::string valid = repaired(text);
-    size_t length = characterCount(text_) - characterCount(selection());
+    const auto lengthOf = [this](std::string_view part) {
+        return lengthUnit_ == LengthUnit::Bytes ? part.size() : characterCount(part);
+    };
+    size_t length = lengthOf(text_) - lengthOf(selection());
     std::string taken;
-    for (auto next = valid.begin();
-         next != valid.end() && (maxLength_ <= 0 || length < static_cast<size_t>(maxLength_));) {
-        if (const char32_t character = utf8::next(next, valid.end()); accepts(character)) {
-            utf8::append(character, std::back_inserter(taken));
-            ++length;
-        }
+    for (auto next = valid.begin(); next != valid.end();) {
+        const auto start = next;
+        if (!accepts(utf8::next(next, valid.end())))
+            continue;
+        const size_t added = lengthOf(std::string_view(start, next));
+        if (maxLength_ > 0 && length + added > static_cast<size_t>(maxLength_))
+            break;
+        taken.append(start, next);
+        length += added;
     }
     if (!taken.empty())
         replaceSelection(taken);

@@ -13,6 +13,8 @@ class EditBox;
 enum class InputMode { Any, Numeric, PhoneNumber, SingleLine };
 /// Apart from `Password`, only a hint for an on-screen keyboard.
 enum class InputFlag { None, Password, Sensitive, LowerCase };
+/// What a box's maximum length counts: characters, or the bytes of their UTF-8.
+enum class LengthUnit { Characters, Bytes };
 
 /// Hears an edit box begin, change and end.
 class EditBoxDelegate {
@@ -47,9 +49,14 @@ public:
     /// The room left and right of the text.
     void setPadding(float padding) { padding_ = padding; }
 
-    /// In characters; 0 or less is no limit.
+    /// 0 or less is no limit. Typing stops at the first character that would pass it.
     int getMaxLength() const { return maxLength_; }
-    void setMaxLength(int characters) { maxLength_ = characters; }
+    LengthUnit getLengthUnit() const { return lengthUnit_; }
+    void setMaxLength(int length, LengthUnit unit = LengthUnit::Characters)
+    {
+        maxLength_ = length;
+        lengthUnit_ = unit;
+    }
     void setInputMode(InputMode mode) { mode_ = mode; }
     InputFlag getInputFlag() const { return flag_; }
     void setInputFlag(InputFlag flag) { flag_ = flag; }
@@ -98,6 +105,7 @@ private:
     Color fontColor_;
     Color placeholderColor_ = Color::Gray;
     int maxLength_ = 0;
+    LengthUnit lengthUnit_ = LengthUnit::Characters;
     InputMode mode_ = InputMode::SingleLine;
     InputFlag flag_ = InputFlag::None;
     bool enabled_ = true;
