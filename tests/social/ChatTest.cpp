@@ -48,6 +48,15 @@ protected:
         app.drag(with.row(), {-150, 0});
         app.tap("deleteChat");
     }
+
+    /// Whose conversations the client has told the server it has read, oldest first.
+    std::vector<int> readNotices() const
+    {
+        std::vector<int> partners;
+        for (const Message& notice : server.received(Op::ClearUnread))
+            partners.push_back(loopback::Reader(notice).i32());
+        return partners;
+    }
 };
 
 TEST_F(ChatTest, TwoPlayersTalkInTheDialog)
@@ -166,6 +175,36 @@ TEST_F(ChatTest, APlayerFoundByNameCanBeWrittenTo)
     app.type("message", "Làm quen nhé");
     app.tap("send");
     EXPECT_EQ(lan.client.await(Op::Chat).text(), "Làm quen nhé");
+}
+
+TEST_F(ChatTest, ThePlayerCardLeavesWhatOthersWroteUnread)
+{
+    logIn();
+    const Partner lan = meet("lan", "Ngọc Lan");
+    const Partner tung = meet("tung", "Thanh Tùng");
+    const Partner mai = meet("mai", "Mai");
+    hear(tung, "Có đó không?");
+    hear(tung, "Trả lời đi");
+    hear(lan, "Chào bạn");
+    openBubble();
+    app.tap("close");
+    app.waitForNoDialog();
+    waitForRequest(Op::ClearUnread);
+    ASSERT_EQ(chat()->currentPartner, tung.account.id) << "the next with something unread";
+
+    Dialogs::playerInfo(mai.account.id);
+    app.waitFor("cardName");
+    waitForIdleDialog();
+    app.tap("sendMessage");
+    app.waitFor(mai.row());
+    waitForIdleDialog();
+    settle();
+    EXPECT_EQ(readNotices(), std::vector{lan.account.id});
+    EXPECT_EQ(chat()->getUnreadCount(tung.account.id), 2);
+
+    app.tap(tung.row());
+    waitForIdleDialog();
+    EXPECT_THAT(app.textOf("conversation"), testing::AllOf(HasSubstr("Có đó không?"), HasSubstr("Trả lời đi")));
 }
 
 TEST_F(ChatTest, KeepsThirtyMessagesAndSurvivesEmptyReplies)

@@ -187,14 +187,17 @@ int32_t ChatManager::getUnreadPMId() const
 
 void ChatManager::setPMId(int32_t partner)
 {
-    if (currentPartner != kNobody && currentPartner != partner)
+    if (shown_ != kNobody && shown_ != partner)
         unsetPMId();
-    currentPartner = partner;
+    currentPartner = shown_ = partner;
 }
 
+// The server hears that a conversation has been read only once it has been on screen. Whoever else was made current
+// in the meantime, by the chat button or a player's card, has not been seen yet.
 void ChatManager::unsetPMId()
 {
-    setUnreadCount(currentPartner, 0, true);
+    setUnreadCount(shown_, 0, true);
+    shown_ = kNobody;
     currentPartner = getUnreadPMId();
 }
 

@@ -44,9 +44,12 @@ public:
     void clearAllUnreadCount();
     /// The partner whose conversation should be opened next.
     int32_t getUnreadPMId() const;
+    /// For a panel that puts the partner's conversation on screen. The one that it showed before has been read.
     void setPMId(int32_t partner);
-    /// Marks the current conversation as read, and moves on to the next.
+    /// Marks the conversation on screen as read, and moves on to the next.
     void unsetPMId();
+    /// Only this conversation has been read; the current partner may have been chosen where nothing showed it.
+    int32_t getShownPartner() const { return shown_; }
 
     /// The partner, unless it is nobody, is among them afterwards and becomes the current one.
     void loadFullContactList(int32_t partner, Listener done = {});
@@ -81,6 +84,7 @@ private:
     /// The partners with something unread, the most recent last.
     std::vector<int32_t> chatFriendOrderedId_;
     RecordList<FriendData> contacts_;
+    int32_t shown_ = kNobody;
     Listener contactsUpdated_;
     std::vector<const Handler*> handlers_;
     std::map<const Listener*, bool> listeners_;

@@ -243,7 +243,7 @@ void ChatPanel::receivePrivate(ChatData* message)
     soundIfManagerDidNot();
     showLastMessage(row);
     contacts_->getTableView()->scrollTo(index);
-    if (message->senderId != chat()->currentPartner)
+    if (message->senderId != chat()->getShownPartner())
         return row->blink();
     conversation_->addChat(message);
     chat()->setUnreadCount(message->senderId, 0, true);
