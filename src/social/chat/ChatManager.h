@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace tolvy {
 
@@ -59,6 +60,8 @@ public:
     FriendData* getPMContact(int index) const;
     /// -1 for someone who is no contact.
     int getPMContactIndex(int32_t partner) const;
+    /// A contact whose row was made from their own message, because the server has not listed them yet.
+    bool isUnlisted(int32_t partner) const { return unlisted_.contains(partner); }
 
     // Handlers and listeners stay their owners', who remove them before they end.
     void addHandler(const Handler* handler);
@@ -76,6 +79,7 @@ public:
 
 private:
     void receivePrivate(ChatData* message, bool announce);
+    void addUnlisted(const ChatData* message);
     void mergeContacts(const RecordList<FriendData>& sent);
 
     Messages world_;
@@ -84,6 +88,7 @@ private:
     /// The partners with something unread, the most recent last.
     std::vector<int32_t> chatFriendOrderedId_;
     RecordList<FriendData> contacts_;
+    std::set<int32_t> unlisted_;
     int32_t shown_ = kNobody;
     Listener contactsUpdated_;
     std::vector<const Handler*> handlers_;
