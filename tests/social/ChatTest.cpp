@@ -263,15 +263,16 @@ TEST_F(ChatTest, TheChatSceneShowsSomeoneTheServerDoesNotListYet)
     app.waitUntilGone("loading");
     whisperUnlisted(kim, "Bạn còn nhớ mình không?");
     app.waitFor(kim.row());
-    EXPECT_THAT(app.textOf(kim.row()), HasSubstr("Kim Anh"));
-    EXPECT_THAT(app.textOf(kim.row()), HasSubstr("Bạn còn nhớ"));
+    settle();
+    EXPECT_THAT(app.textOf(kim.row()), testing::AllOf(HasSubstr("Kim Anh"), HasSubstr("Bạn còn nhớ")));
+    EXPECT_THAT(readNotices(), Not(testing::Contains(kim.account.id)));
+    EXPECT_EQ(chat()->getUnreadCount(kim.account.id), 1);
     app.screenshot("chat-scene-unlisted");
 
     app.tap(kim.row());
     settle();
     app.waitUntilGone("loading");
     EXPECT_THAT(app.textOf("conversation"), HasSubstr("Bạn còn nhớ mình không?"));
-    EXPECT_THAT(readNotices(), Not(testing::Contains(kim.account.id)));
 }
 
 TEST_F(ChatTest, KeepsThirtyMessagesAndSurvivesEmptyReplies)
