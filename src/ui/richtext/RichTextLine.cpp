@@ -12,9 +12,11 @@ constexpr std::string_view kBlanks = " \t\n\v\f\r";
 constexpr std::string_view kOpeningMarks = "([{";
 constexpr std::string_view kEllipsis = "…";
 
-/// Every mark but an opening bracket belongs to the word before it, so no line may begin with one.
+/// Every mark but an opening bracket belongs to the word before it, so no line may begin with one. Only so many blanks
+/// are looked past, as this is asked at every place where a line might end.
 bool beginsWithMark(std::string_view rest)
 {
+    rest = rest.substr(0, kMostLineBytes);
     rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
     if (rest.empty())
         return false;
