@@ -31,7 +31,8 @@ protected:
     {
         from.client.say(text, kPrivate, player()->getId());
         app.waitUntil([&] {
-            return chat()->getLastMsg(from.account.id) == text && chat()->getPMContactIndex(from.account.id) >= 0;
+            const int32_t id = from.account.id;
+            return chat()->getLastMsg(id) == text && chat()->getPMContactIndex(id) >= 0 && !chat()->isUnlisted(id);
         });
     }
 
@@ -47,6 +48,21 @@ protected:
     {
         app.drag(with.row(), {-150, 0});
         app.tap("deleteChat");
+    }
+
+    /// Past the server's records, as when a message reaches the player before their contact list has its sender.
+    void whisperUnlisted(const Partner& from, const std::string& text)
+    {
+        server.push(Message(Op::Chat).text(text).i32(from.account.id).text(from.account.name).i8(kPrivate));
+    }
+
+    /// Whose conversations the client has told the server it has read, oldest first.
+    std::vector<int> readNotices() const
+    {
+        std::vector<int> partners;
+        for (const Message& notice : server.received(Op::ClearUnread))
+            partners.push_back(loopback::Reader(notice).i32());
+        return partners;
     }
 };
 
@@ -166,6 +182,97 @@ TEST_F(ChatTest, APlayerFoundByNameCanBeWrittenTo)
     app.type("message", "Làm quen nhé");
     app.tap("send");
     EXPECT_EQ(lan.client.await(Op::Chat).text(), "Làm quen nhé");
+}
+
+TEST_F(ChatTest, ThePlayerCardLeavesWhatOthersWroteUnread)
+{
+    logIn();
+    const Partner lan = meet("lan", "Ngọc Lan");
+    const Partner tung = meet("tung", "Thanh Tùng");
+    const Partner mai = meet("mai", "Mai");
+    hear(tung, "Có đó không?");
+    hear(tung, "Trả lời đi");
+    hear(lan, "Chào bạn");
+    openBubble();
+    app.tap("close");
+    app.waitForNoDialog();
+    waitForRequest(Op::ClearUnread);
+    ASSERT_EQ(chat()->currentPartner, tung.account.id) << "the next with something unread";
+
+    Dialogs::playerInfo(mai.account.id);
+    app.waitFor("cardName");
+    waitForIdleDialog();
+    app.tap("sendMessage");
+    app.waitFor(mai.row());
+    waitForIdleDialog();
+    settle();
+    EXPECT_EQ(readNotices(), std::vector{lan.account.id});
+    EXPECT_EQ(chat()->getUnreadCount(tung.account.id), 2);
+
+    app.tap(tung.row());
+    waitForIdleDialog();
+    EXPECT_THAT(app.textOf("conversation"), testing::AllOf(HasSubstr("Có đó không?"), HasSubstr("Trả lời đi")));
+}
+
+TEST_F(ChatTest, SomeoneTheServerDoesNotListYetGetsARowFromTheirMessage)
+{
+    logIn();
+    const Partner lan = meet("lan", "Ngọc Lan");
+    const Partner kim = meet("kim", "Kim Anh");
+    hear(lan, "Chào bạn");
+    openBubble();
+    const size_t lists = server.received(Op::ChatContacts).size();
+    whisperUnlisted(kim, "Mình là Kim");
+    whisperUnlisted(kim, "Bạn còn nhớ mình không?");
+    app.waitUntil([&] { return app.isVisible(kim.row()) && chat()->getUnreadCount(kim.account.id) == 2; });
+    settle();
+    EXPECT_EQ(server.received(Op::ChatContacts).size(), lists + 1) << "asked once, not for every message";
+    EXPECT_EQ(app.textOf(kim.row()), "Kim Anh2");
+    EXPECT_EQ(readNotices(), std::vector<int>()) << "nothing of Kim's has been shown";
+
+    app.tap(kim.row());
+    waitForIdleDialog();
+    const auto showsBoth = testing::AllOf(HasSubstr("Mình là Kim"), HasSubstr("Bạn còn nhớ mình không?"));
+    EXPECT_THAT(app.textOf("conversation"), showsBoth);
+    app.screenshot("chat-unlisted");
+    app.tap("close");
+    app.waitForNoDialog();
+    EXPECT_EQ(waitForRequest(Op::ClearUnread, 2).i32(), kim.account.id);
+    EXPECT_EQ(readNotices(), (std::vector{lan.account.id, kim.account.id}));
+
+    // The scene asks for the contacts with Kim's conversation open, and the server lists them from then on.
+    app.tap("chat");
+    app.waitForScene(SceneId::Chat);
+    settle();
+    app.waitUntilGone("loading");
+    EXPECT_FALSE(chat()->isUnlisted(kim.account.id));
+    ASSERT_EQ(chat()->getContactCount(), 2);
+    EXPECT_EQ(chat()->getPMContact(chat()->getPMContactIndex(kim.account.id))->golds, kim.account.gold)
+        << "the server's record has taken the place of the one made from the message";
+    EXPECT_THAT(app.textOf("conversation"), showsBoth);
+}
+
+TEST_F(ChatTest, TheChatSceneShowsSomeoneTheServerDoesNotListYet)
+{
+    logIn();
+    const Partner lan = meet("lan", "Ngọc Lan");
+    const Partner kim = meet("kim", "Kim Anh");
+    hear(lan, "Chào bạn");
+    open(SceneId::Chat);
+    settle();
+    app.waitUntilGone("loading");
+    whisperUnlisted(kim, "Bạn còn nhớ mình không?");
+    app.waitFor(kim.row());
+    settle();
+    EXPECT_THAT(app.textOf(kim.row()), testing::AllOf(HasSubstr("Kim Anh"), HasSubstr("Bạn còn nhớ")));
+    EXPECT_THAT(readNotices(), Not(testing::Contains(kim.account.id)));
+    EXPECT_EQ(chat()->getUnreadCount(kim.account.id), 1);
+    app.screenshot("chat-scene-unlisted");
+
+    app.tap(kim.row());
+    settle();
+    app.waitUntilGone("loading");
+    EXPECT_THAT(app.textOf("conversation"), HasSubstr("Bạn còn nhớ mình không?"));
 }
 
 TEST_F(ChatTest, KeepsThirtyMessagesAndSurvivesEmptyReplies)

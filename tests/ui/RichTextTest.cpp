@@ -61,6 +61,25 @@ TEST_F(Rich, BreaksLinesBetweenWordsAndOnlyThenBetweenCharacters)
     EXPECT_GT(TUI::top(TUI::lastChild(pictures->getNode())), 49);
 }
 
+TEST_F(Rich, NoLineStartsWithAPunctuationMark)
+{
+    struct Case {
+        std::string text;
+        std::string widest; ///< What just fits on a line.
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Tối nay làm vài ván nhé?", "Tối nay làm vài ván nhé", {"Tối nay làm vài ván", "nhé?"}},
+        {"Đi đâu đó ?", "Đi đâu đó", {"Đi đâu", "đó ?"}},
+        {"Ừ được, tám giờ", "Ừ được", {"Ừ", "được,", "tám", "giờ"}},
+        {"Thắng rồi... Chơi", "Thắng rồi..", {"Thắng", "rồi... Chơi"}},
+        {"ệệệệ?!", "ệệệệ?", {"ệệệ", "ệ?!"}},
+        {"xem (vui)", "xem (vu", {"xem ", "(vui)"}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(labelsOf(RichText::create(each.text, 40, widthOf(each.widest) + 1)), each.lines) << each.text;
+}
+
 TEST_F(Rich, ShowsTypedTextAsItStandsAndLinksTheSender)
 {
     const std::string name = "<img src=\"x\">'Tèo";

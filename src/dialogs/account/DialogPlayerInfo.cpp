@@ -218,8 +218,8 @@ void DialogPlayerInfo::setFriend(bool isFriend)
 void DialogPlayerInfo::openChat()
 {
     close();
-    ChatManager* chat = ChatManager::getInstance();
-    chat->setPMId(playerId_);
+    // Written directly: whoever was current before may not have been shown yet, and is not read.
+    ChatManager::getInstance()->currentPartner = playerId_;
     switch (SceneManager::getInstance()->getActiveSceneId()) {
     case SceneId::Chat:
         static_cast<ChatScene*>(SceneManager::getInstance()->getActiveScene())->showConversation(playerId_);

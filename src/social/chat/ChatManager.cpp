@@ -80,8 +80,22 @@ void ChatManager::receivePrivate(ChatData* message, bool announce)
             notify();
         };
     }
-    // The screens can show a message only once they know who it is from.
-    getPMContactIndex(partner) < 0 ? loadFullContactList(kNobody, tell) : callIfSet(tell);
+    if (getPMContactIndex(partner) >= 0)
+        return callIfSet(tell);
+    if (!message->mine && partner != kNobody)
+        addUnlisted(message);
+    // The screens hear of the message once the server's record of its sender, with picture and presence, is there.
+    loadFullContactList(kNobody, tell);
+}
+
+/// A message names its sender, which is enough for a row in which it can be read, until the server lists them.
+void ChatManager::addUnlisted(const ChatData* message)
+{
+    auto* contact = make<FriendData>();
+    contact->friendId = message->senderId;
+    contact->friendName = message->senderName;
+    contacts_.emplace_back(contact);
+    unlisted_.insert(message->senderId);
 }
 
 ChatData* ChatManager::sendChat(ChatType kind, const std::string& typed, int32_t receiver)
@@ -115,6 +129,7 @@ void ChatManager::clearChatHistory(ChatType kind, int32_t partner)
     conversations_.erase(partner);
     setUnreadCount(partner, 0, false);
     std::erase_if(contacts_, [partner](FriendData* contact) { return contact->friendId == partner; });
+    unlisted_.erase(partner);
     DeleteChatHistoryCommand::send(partner);
     if (contacts_.empty())
         currentPartner = kNobody;
@@ -187,14 +202,17 @@ int32_t ChatManager::getUnreadPMId() const
 
 void ChatManager::setPMId(int32_t partner)
 {
-    if (currentPartner != kNobody && currentPartner != partner)
+    if (shown_ != kNobody && shown_ != partner)
         unsetPMId();
-    currentPartner = partner;
+    currentPartner = shown_ = partner;
 }
 
+// The server hears that a conversation has been read only once it has been on screen. Whoever else was made current
+// in the meantime, by the chat button or a player's card, has not been seen yet.
 void ChatManager::unsetPMId()
 {
-    setUnreadCount(currentPartner, 0, true);
+    setUnreadCount(shown_, 0, true);
+    shown_ = kNobody;
     currentPartner = getUnreadPMId();
 }
 
@@ -221,6 +239,7 @@ void ChatManager::mergeContacts(const RecordList<FriendData>& sent)
         std::erase_if(contacts_, [id](FriendData* known) { return known->friendId == id; });
         contacts_.insert(contacts_.begin(), *contact);
         setUnreadCount(id, (*contact)->unreadCount, false);
+        unlisted_.erase(id);
     }
 }
 

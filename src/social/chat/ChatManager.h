@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace tolvy {
 
@@ -44,9 +45,12 @@ public:
     void clearAllUnreadCount();
     /// The partner whose conversation should be opened next.
     int32_t getUnreadPMId() const;
+    /// For a panel that puts the partner's conversation on screen. The one that it showed before has been read.
     void setPMId(int32_t partner);
-    /// Marks the current conversation as read, and moves on to the next.
+    /// Marks the conversation on screen as read, and moves on to the next.
     void unsetPMId();
+    /// Only this conversation has been read; the current partner may have been chosen where nothing showed it.
+    int32_t getShownPartner() const { return shown_; }
 
     /// The partner, unless it is nobody, is among them afterwards and becomes the current one.
     void loadFullContactList(int32_t partner, Listener done = {});
@@ -56,6 +60,8 @@ public:
     FriendData* getPMContact(int index) const;
     /// -1 for someone who is no contact.
     int getPMContactIndex(int32_t partner) const;
+    /// A contact whose row was made from their own message, because the server has not listed them yet.
+    bool isUnlisted(int32_t partner) const { return unlisted_.contains(partner); }
 
     // Handlers and listeners stay their owners', who remove them before they end.
     void addHandler(const Handler* handler);
@@ -73,6 +79,7 @@ public:
 
 private:
     void receivePrivate(ChatData* message, bool announce);
+    void addUnlisted(const ChatData* message);
     void mergeContacts(const RecordList<FriendData>& sent);
 
     Messages world_;
@@ -81,6 +88,8 @@ private:
     /// The partners with something unread, the most recent last.
     std::vector<int32_t> chatFriendOrderedId_;
     RecordList<FriendData> contacts_;
+    std::set<int32_t> unlisted_;
+    int32_t shown_ = kNobody;
     Listener contactsUpdated_;
     std::vector<const Handler*> handlers_;
     std::map<const Listener*, bool> listeners_;

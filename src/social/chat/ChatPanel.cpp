@@ -207,7 +207,8 @@ void ChatPanel::loadChats(int32_t partner)
     chat()->setUnreadCount(contact->friendId, 0, false);
     chat()->notify();
     showHistory();
-    if (std::ssize(chat()->getChatHistory(mode_, contact->friendId)) > unread)
+    // The server has no conversation yet with someone that it does not list, and would wipe what was heard here.
+    if (std::ssize(chat()->getChatHistory(mode_, contact->friendId)) > unread || chat()->isUnlisted(contact->friendId))
         return;
     Loadings::lockNode(this);
     chat()->loadChatHistory(contact->friendId, contact->friendName, guarded(this, [this] {
@@ -243,7 +244,7 @@ void ChatPanel::receivePrivate(ChatData* message)
     soundIfManagerDidNot();
     showLastMessage(row);
     contacts_->getTableView()->scrollTo(index);
-    if (message->senderId != chat()->currentPartner)
+    if (message->senderId != chat()->getShownPartner())
         return row->blink();
     conversation_->addChat(message);
     chat()->setUnreadCount(message->senderId, 0, true);

@@ -8,6 +8,20 @@ namespace {
 
 // No line holds more; measuring only this much keeps a huge text from taking time by the square of its length.
 constexpr size_t kMostLineBytes = 1024;
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+constexpr std::string_view kOpeningMarks = "([{";
+constexpr std::string_view kEllipsis = "…";
+
+/// Every mark but an opening bracket belongs to the word before it, so no line may begin with one. Only so many blanks
+/// are looked past, as this is asked at every place where a line might end.
+bool beginsWithMark(std::string_view rest)
+{
+    rest = rest.substr(0, kMostLineBytes);
+    rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+    if (rest.empty())
+        return false;
+    return (ExString::isSymbol(rest[0]) && kOpeningMarks.find(rest[0]) == rest.npos) || rest.starts_with(kEllipsis);
+}
 
 } // namespace
 
@@ -39,7 +53,7 @@ std::string RichTextLine::fit(Label* label) const
     const auto longestFitting = [&](auto mayEndBefore) {
         size_t longest = 0;
         for (size_t end = 1; end <= head.size(); ++end) {
-            if (end < text.size() && !mayEndBefore(text[end]))
+            if (end < text.size() && (!mayEndBefore(text[end]) || beginsWithMark(std::string_view(text).substr(end))))
                 continue;
             label->setText(text.substr(0, end));
             if (TUI::fullWidth(label) > remaining_)
