@@ -19,6 +19,8 @@ namespace {
 /// lost requests asked to be called once the balances are in.
 struct Settling {
     bool isOn = false;
+    /// Whose money it was: another account signed in since has nothing to settle.
+    int playerId = 0;
     std::vector<std::function<void()>> whenSettled;
 };
 
@@ -58,6 +60,7 @@ void MoneyRequests::linkLost()
         return;
     info("MoneyRequests::linkLost %d unanswered", lost.size());
     settling().isOn = true;
+    settling().playerId = Global::getInstance()->getPlayerInfo()->getId();
     for (auto& settled : lost)
         settling().whenSettled.push_back(std::move(settled));
 }
@@ -67,16 +70,15 @@ void MoneyRequests::linkBack()
     const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
     if (!settling().isOn || !player->isLoggedIn())
         return;
+    if (player->getId() != settling().playerId) {
+        settling() = {};
+        return;
+    }
     // The balance request is one of these itself, so that its own loss asks again.
     Request(Event::GetProfileOverview)
         .on(Event::GetProfileOverview, Reply<PlayerProfileData>(whenBalances))
         .write(static_cast<int32_t>(player->getId()))
         .sendMoney();
-}
-
-bool MoneyRequests::isSettling()
-{
-    return settling().isOn;
 }
 
 } // namespace tolvy

@@ -15,8 +15,6 @@ public:
     static void linkLost();
     /// The link is back and the player signed in.
     static void linkBack();
-    /// Whether a lost reply has still to be made up for.
-    static bool isSettling();
 
     /// Tells the player something about their money as soon as a scene can show it; the application installs it.
     static inline std::function<void(const std::string&)> tell;
