@@ -67,6 +67,11 @@ std::string Sandbox::writableFolder()
     return root() + "/data/tolvy/";
 }
 
+void Sandbox::separateChildren()
+{
+    unsetenv(kInheritedRoot);
+}
+
 std::string Sandbox::programFolder()
 {
     return tolvy::programFolder().string() + "/";
