@@ -160,6 +160,10 @@ int main(int argc, char** argv)
             arguments.emplace_back(argv[i]);
     }
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new tolvy::Fork(std::move(arguments)));
+    // Ahead of GoogleTest's own report, which would announce the tests as if they ran here.
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    testing::TestEventListener* report = listeners.Release(listeners.default_result_printer());
+    listeners.Append(new tolvy::Fork(std::move(arguments)));
+    listeners.Append(report);
     return RUN_ALL_TESTS();
 }
