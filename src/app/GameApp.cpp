@@ -62,6 +62,13 @@ void GameApp::onForeground()
     }
 }
 
+void GameApp::onScreenResized()
+{
+    engineLog("GameApp::onScreenResized");
+    // As a phone's app does when its screen changes shape, the scene is built again for the new one.
+    SceneManager::getInstance()->rebuildActiveScene();
+}
+
 } // namespace tolvy
 
 extern "C" void tolvyLibraryLoaded()

@@ -27,6 +27,8 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onBackground() {}
     virtual void onForeground() {}
+    /// The screen has changed its shape, and with it the visible width of the design.
+    virtual void onScreenResized() {}
 };
 
 } // namespace tolvy
