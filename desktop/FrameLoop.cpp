@@ -21,7 +21,7 @@ constexpr int kMouseFinger = 0;
 // Design units for one notch of the wheel.
 constexpr float kWheelStep = 120;
 // A window dragged to a new size changes it on every frame. The scene is laid out again once it has kept one size for
-// this many frames; until then the old layout is drawn into the new window.
+// this many frames, and the application is ready for it; until then the old layout is drawn into the new window.
 constexpr long kSettlingFrames = 12;
 
 std::atomic<bool> terminated = false;
@@ -140,6 +140,8 @@ void FrameLoop::handle(const SDL_Event& event)
 
 void FrameLoop::followWindow()
 {
+    if (!application_.isReadyForNewShape())
+        return;
     resizedOnFrame_.reset();
     Director* director = Director::getInstance();
     const Size visible = director->getWinSize();

@@ -16,6 +16,7 @@ public:
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
+    bool isReadyForNewShape() const override;
     void onScreenResized() override;
 
 private:

@@ -65,8 +65,10 @@ Driver::~Driver() = default;
 
 void Driver::resize(Size screen)
 {
+    const Application* application = Application::current();
+    waitUntil([&] { return !application || application->isReadyForNewShape(); }, 30, "room for a new shape");
     screen_ = screen;
-    if (Director::getInstance()->getView()->resize(screen) && Application::current())
+    if (Director::getInstance()->getView()->resize(screen) && application)
         Application::current()->onScreenResized();
     step();
 }

@@ -41,7 +41,7 @@ public:
         return scene;
     }
 
-    /// The screen takes another shape, as a window does when it is resized.
+    /// The screen takes another shape, as a window does when it is resized, once the application is ready for it.
     void resize(Size screen);
 
     void step(double seconds = kFrame);
