@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <hb.h>
 #include <map>
@@ -150,8 +151,8 @@ Raster inGrey(const FT_Bitmap& bitmap, int left, int top)
     return raster;
 }
 
-/// A colour glyph comes at the one size of its face. Each pixel takes the average of the area that it covers, with
-/// the colours weighed by their cover, as they come.
+/// A colour glyph comes at the one size of its face, its colours already weighed by their cover. Each pixel takes the
+/// average of the part of the bitmap that it covers.
 Raster inColour(const FT_Bitmap& bitmap, int left, int top, float scale)
 {
     const auto scaled = [&](float length) { return std::max(1, static_cast<int>(std::ceil(length * scale))); };
@@ -181,7 +182,7 @@ Raster inColour(const FT_Bitmap& bitmap, int left, int top, float scale)
                 continue;
             const auto count = static_cast<unsigned>((endRow - firstRow) * (to - from));
             uint8_t* rgba = &raster.image.rgba[(y * width + x) * 4];
-            // Textures take colours that their cover has not yet weighed.
+            // A texture weighs the colours by their cover itself.
             for (int channel = 0; channel < 3; ++channel)
                 rgba[channel] = static_cast<uint8_t>(std::min(255u, sum[2 - channel] * 255 / alpha));
             rgba[3] = static_cast<uint8_t>(alpha / count);
