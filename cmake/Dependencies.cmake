@@ -7,7 +7,7 @@ find_library(LITEHTML litehtml REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-    SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libcurl libsodium tinyxml2 gumbo libpcre2-8 libdeflate)
+    SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig libcurl libsodium tinyxml2 gumbo libpcre2-8 libdeflate)
 
 add_library(tolvy_libraries INTERFACE)
 target_link_libraries(tolvy_libraries INTERFACE PkgConfig::SDL PkgConfig::SQLITE PkgConfig::LIBRARIES ${LITEHTML})

@@ -5,14 +5,15 @@ function(tolvy_add_jar name folder)
     set(jar ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.jar)
     list(TRANSFORM ARGN REPLACE ".+" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/\\0.jar" OUTPUT_VARIABLE used_jars)
     string(JOIN ":" class_path ${classes} ${used_jars})
-    # Concatenation through invokedynamic would cost the interpreter tens of milliseconds at its first use.
+    # Concatenation through invokedynamic would cost the interpreter tens of milliseconds at its first use. Without
+    # -XX:-UsePerfData each tool's JVM would leave a folder of its statistics in the system's temporary folder.
     add_custom_command(
         OUTPUT ${jar}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${classes}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${classes} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-        COMMAND ${TOLVY_JDK}/bin/javac -J-XX:TieredStopAtLevel=1 -encoding UTF-8 -Xlint:all -Werror
+        COMMAND ${TOLVY_JDK}/bin/javac -J-XX:TieredStopAtLevel=1 -J-XX:-UsePerfData -encoding UTF-8 -Xlint:all -Werror
                 -XDstringConcat=inline -cp ${class_path} -d ${classes} ${sources}
-        COMMAND ${TOLVY_JDK}/bin/jar --create --no-compress --file ${jar} -C ${classes} .
+        COMMAND ${TOLVY_JDK}/bin/jar -J-XX:-UsePerfData --create --no-compress --file ${jar} -C ${classes} .
         DEPENDS ${sources} ${used_jars}
         COMMENT "Building ${name}.jar")
     add_custom_target(${name}-jar DEPENDS ${jar})

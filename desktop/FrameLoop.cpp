@@ -20,6 +20,9 @@ constexpr Size kWindowSize{1280, 720};
 constexpr int kMouseFinger = 0;
 // Design units for one notch of the wheel.
 constexpr float kWheelStep = 120;
+// A window dragged to a new size changes it on every frame. The scene is laid out again once it has kept one size for
+// this many frames, and the application is ready for it; until then the old layout is drawn into the new window.
+constexpr long kSettlingFrames = 12;
 
 std::atomic<bool> terminated = false;
 
@@ -85,6 +88,8 @@ int FrameLoop::run()
         engineLog("tolvy: cannot open a window: " + View::lastError());
         return EXIT_FAILURE;
     }
+    // A window manager may have given the window another size than was asked.
+    director->getView()->followWindow();
     if (!application_.onLaunch())
         return EXIT_FAILURE;
 
@@ -92,6 +97,8 @@ int FrameLoop::run()
     for (auto due = Time::now(); !terminated && !director->hasEnded(); std::this_thread::sleep_until(due)) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
+        if (resizedOnFrame_ && ++frame_ - *resizedOnFrame_ >= kSettlingFrames)
+            followWindow();
         if (director->isAnimating()) {
             director->step();
             director->drawToView();
@@ -108,7 +115,9 @@ void FrameLoop::handle(const SDL_Event& event)
     switch (event.type) {
     case SDL_QUIT: return Director::getInstance()->end();
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            resizedOnFrame_ = frame_;
+        else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
             setInBackground(true);
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
             setInBackground(false);
@@ -127,6 +136,17 @@ void FrameLoop::handle(const SDL_Event& event)
     case SDL_TEXTINPUT: return input ? input->insertText(event.text.text) : void();
     case SDL_TEXTEDITING: return input ? input->setComposition(event.edit.text) : void();
     }
+}
+
+void FrameLoop::followWindow()
+{
+    if (!application_.isReadyForNewShape())
+        return;
+    resizedOnFrame_.reset();
+    Director* director = Director::getInstance();
+    const Size visible = director->getWinSize();
+    if (director->getView()->followWindow() && director->getWinSize() != visible)
+        application_.onScreenResized();
 }
 
 void FrameLoop::setInBackground(bool inBackground)

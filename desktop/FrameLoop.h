@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 union SDL_Event;
 
 namespace tolvy {
@@ -18,9 +20,13 @@ public:
 private:
     void handle(const SDL_Event& event);
     void setInBackground(bool inBackground);
+    void followWindow();
 
     Application& application_;
     bool inBackground_ = false;
+    /// The frame on which the window last changed its size, while the new size has yet to be laid out.
+    std::optional<long> resizedOnFrame_;
+    long frame_ = 0;
 };
 
 } // namespace tolvy

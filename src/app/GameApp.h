@@ -16,6 +16,8 @@ public:
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
+    bool isReadyForNewShape() const override;
+    void onScreenResized() override;
 
 private:
     SceneFactory* scenes_;

@@ -8,6 +8,7 @@
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "support/Driver.h"
+#include "support/Sandbox.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -379,6 +380,58 @@ TEST(Drawing, HasAGlyphForEveryVietnameseLetter)
         EXPECT_EQ(glyphs.size(), 40u);
         EXPECT_EQ(std::ranges::count(glyphs, 0u, &ShapedGlyph::index), 0);
     }
+}
+
+// The client's own face has no emoji; the system's colour face draws them, whole sequences as one glyph, and what
+// neither face has is a box.
+TEST(Drawing, DrawsEmojiInTheirColoursFromTheSystemsFace)
+{
+    const Font& roboto = Font::get({});
+    // A face, a flag, a thumb with its skin tone, and a character that no face has.
+    const std::string text = "a\U0001F600\U0001F1FB\U0001F1F3\U0001F44D\U0001F3FDb\u0378";
+    const auto glyphs = roboto.shape(text);
+    ASSERT_EQ(glyphs.size(), 6u);
+    const struct {
+        uint32_t cluster;
+        bool fromRoboto;
+    } expected[] = {{0, true}, {1, false}, {5, false}, {13, false}, {21, true}, {22, true}};
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        EXPECT_EQ(glyphs[i].cluster, expected[i].cluster) << i;
+        EXPECT_EQ(glyphs[i].font == &roboto, expected[i].fromRoboto) << i;
+        EXPECT_EQ(glyphs[i].index == 0, i == 5) << i;
+    }
+
+    Driver app({400, 200});
+    Node* root = ColorLayer::create(kBackdrop);
+    // 100 pixels high.
+    put(root, Label::create("\U0001F600", 540), {20, 20})->setTextColor(Color::Blue);
+    app.show(root);
+    app.screenshot("emoji");
+    const Image screen = app.capture();
+    // The face is yellow whatever the colour of the text, and keeps its size.
+    int yellow = 0;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            const Color pixel = screen.pixel(x, y);
+            yellow += pixel.r > 200 && pixel.g > 150 && pixel.b < 100;
+        }
+    }
+    EXPECT_GT(yellow, 50 * 50);
+}
+
+TEST(Drawing, EmojiAreBoxesWhenTheSystemHasNoColourFace)
+{
+    const std::string config = Sandbox::root() + "/no-fonts.conf";
+    Files::write(config, "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("FONTCONFIG_FILE", config.c_str(), 1);
+            const auto glyphs = Font::get({}).shape("a\U0001F600");
+            const bool boxed = glyphs.size() == 2 && glyphs[1].font == &Font::get({}) && glyphs[1].index == 0;
+            std::exit(boxed ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "there is no colour emoji face");
 }
 
 } // namespace

@@ -82,6 +82,27 @@ TEST_F(Scene, PlacesNodesByAnchorScaleAndTurn)
     EXPECT_EQ(child->getParent(), nullptr);
 }
 
+// The height of the design fills the screen and its width follows, for the shapes of phones from 3:2 to 19.5:9; a
+// window beyond them shows bars.
+TEST_F(Scene, TheVisibleWidthFollowsTheScreenWithinThePhonesShapes)
+{
+    const struct {
+        Size window, frame, visible;
+    } cases[] = {
+        {{1280, 720}, {1280, 720}, {1920, 1080}}, {{960, 640}, {960, 640}, {1620, 1080}},
+        {{1560, 720}, {1560, 720}, {2340, 1080}}, {{1200, 900}, {1200, 800}, {1620, 1080}},
+        {{2000, 720}, {1560, 720}, {2340, 1080}}, {{3120, 1440}, {3120, 1440}, {2340, 1080}},
+    };
+    View* view = Director::getInstance()->getView();
+    for (const auto& [window, frame, visible] : cases) {
+        view->resize(window);
+        EXPECT_EQ(view->getFrameSize(), frame) << window.width << "x" << window.height;
+        EXPECT_EQ(Director::getInstance()->getWinSize(), visible) << window.width << "x" << window.height;
+    }
+    EXPECT_FALSE(view->resize(view->getFrameSize()));
+    EXPECT_FALSE(view->resize({0, 0}));
+}
+
 TEST_F(Scene, LongFrameAtTenfoldSpeedMakesEveryCallInOrder)
 {
     Node* node = add(root);

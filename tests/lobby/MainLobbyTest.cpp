@@ -1,5 +1,6 @@
 #include "core/util/Formats.h"
 #include "lobby/LobbyScenario.h"
+#include "platform/engine/Application.h"
 #include "scenes/Scenes.h"
 #include "ui/scene/NotificationManager.h"
 #include "ui/scene/TScene.h"
@@ -27,6 +28,22 @@ TEST_F(MainLobbyTest, EachButtonLeadsToItsSceneAndBack)
         app.waitForScene(SceneId::MainLobby);
     }
     EXPECT_EQ(Scenes().create(static_cast<SceneId>(99))->sceneId(), SceneId::Login);
+}
+
+TEST_F(MainLobbyTest, ANewShapeWaitsForTheDialogToCloseAndThenFillsTheScreen)
+{
+    logIn();
+    EXPECT_GT(app.find("settings")->getWorldBox().maxX(), 1800);
+    app.tap("settings");
+    app.waitForDialog();
+    EXPECT_FALSE(Application::current()->isReadyForNewShape()) << "it would close the dialog";
+    app.pressBack();
+    app.waitForNoDialog();
+    app.resize({960, 640});
+    const float right = app.find("settings")->getWorldBox().maxX();
+    EXPECT_GT(right, 1500);
+    EXPECT_LT(right, 1620);
+    app.screenshot("lobby-main");
 }
 
 TEST_F(MainLobbyTest, OffersOnlyWhatTheServerHasSwitchedOn)

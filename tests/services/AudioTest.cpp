@@ -4,7 +4,10 @@
 #include "support/Sandbox.h"
 
 #include <cstring>
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tolvy {
 namespace {
@@ -90,6 +93,31 @@ TEST(Audio, StaysSilentOnABadFileOrWithNoDevice)
     Audio::stopAllEffects();
     EXPECT_FALSE(Audio::isMusicPlaying());
     EXPECT_EQ(Audio::playEffect(writeSound()), 0u);
+}
+
+TEST(Audio, WithoutASoundCardLogsOneLine)
+{
+    // A card that no machine has stands for a machine that has none.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "NoSuchCard", 1);
+    const std::string logged = Sandbox::root() + "/stderr.txt";
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int file = open(logged.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    Audio::playMusic(writeSound(), true);
+    const unsigned effect = Audio::playEffect(writeSound());
+    const bool playing = Audio::isMusicPlaying();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(file);
+    close(kept);
+
+    EXPECT_FALSE(playing);
+    EXPECT_EQ(effect, 0u);
+    const Bytes bytes = Files::read(logged);
+    const std::string log(bytes.begin(), bytes.end());
+    EXPECT_THAT(log, testing::MatchesRegex("Audio: there is no sound device, so the game is silent \\([^\n]*\\)\n"));
 }
 
 } // namespace

@@ -84,18 +84,19 @@ TEST_F(ChatTest, TwoPlayersTalkInTheDialog)
 
     const size_t readNotices = server.received(Op::ClearUnread).size();
     const std::string face = EmoticonMap::getInstance()->getAll().front().code;
-    app.type("message", "Được, tám giờ ");
+    app.type("message", "Được, tám giờ 👍 ");
     app.tap("emoticons");
     app.screenshot("chat-dialog");
     app.tap("emoticon" + face);
     app.tap("send");
-    EXPECT_EQ(lan.client.await(Op::Chat).text(), "Được, tám giờ " + face);
+    EXPECT_EQ(lan.client.await(Op::Chat).text(), "Được, tám giờ 👍 " + face);
     app.tap("emoticons");
     app.tap("emoticon" + face);
     EXPECT_EQ(lan.client.await(Op::Chat).text(), face) << "with an empty line it goes at once";
 
-    hear(lan, "Hẹn gặp lại");
+    hear(lan, "Hẹn gặp lại 👋🇻🇳");
     EXPECT_THAT(app.textOf("conversation"), HasSubstr("Hẹn gặp lại"));
+    app.screenshot("chat-emoji");
     EXPECT_EQ(waitForRequest(Op::ClearUnread, readNotices + 1).i32(), lan.account.id);
 
     app.tap(tung.row());

@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/nodes/Label.h"
@@ -61,6 +62,16 @@ Driver::Driver(Size screen) : screen_(screen)
 }
 
 Driver::~Driver() = default;
+
+void Driver::resize(Size screen)
+{
+    const Application* application = Application::current();
+    waitUntil([&] { return !application || application->isReadyForNewShape(); }, 30, "room for a new shape");
+    screen_ = screen;
+    if (Director::getInstance()->getView()->resize(screen) && application)
+        Application::current()->onScreenResized();
+    step();
+}
 
 void Driver::step(double seconds)
 {

@@ -41,6 +41,9 @@ public:
         return scene;
     }
 
+    /// The screen takes another shape, as a window does when it is resized, once the application is ready for it.
+    void resize(Size screen);
+
     void step(double seconds = kFrame);
     /// Threads and sockets get real time between the frames.
     void runFor(double seconds);

@@ -11,6 +11,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kInheritedRoot = "TOLVY_TEST_SANDBOX";
 
+fs::path programFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
 struct Home {
     std::string root;
     pid_t owner = 0;
@@ -27,8 +32,9 @@ struct Home {
         owner = getpid();
         fs::create_directories(root + "/data/tolvy");
         setenv(kInheritedRoot, root.c_str(), 1);
-        // Compiling the shaders again for every test would be slow, so the driver's cache stays shared.
-        setenv("MESA_SHADER_CACHE_DIR", (fs::temp_directory_path() / "tolvy-shader-cache").c_str(), 0);
+        // Compiling the shaders again for every test would be slow, so the driver's cache stays shared, in the build's
+        // own folder, where whoever builds can write.
+        setenv("MESA_SHADER_CACHE_DIR", (programFolder().parent_path() / "shader-cache").c_str(), 0);
         setenv("HOME", root.c_str(), 1);
         setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
@@ -61,9 +67,14 @@ std::string Sandbox::writableFolder()
     return root() + "/data/tolvy/";
 }
 
+void Sandbox::separateChildren()
+{
+    unsetenv(kInheritedRoot);
+}
+
 std::string Sandbox::programFolder()
 {
-    return fs::read_symlink("/proc/self/exe").parent_path().string() + "/";
+    return tolvy::programFolder().string() + "/";
 }
 
 } // namespace tolvy

@@ -14,6 +14,8 @@ public:
     static std::string writableFolder();
     /// The folder of the running program, ending in a slash.
     static std::string programFolder();
+    /// Child processes started from now on set up sandboxes of their own.
+    static void separateChildren();
 };
 
 } // namespace tolvy

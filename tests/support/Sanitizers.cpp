@@ -1,5 +1,6 @@
 // The sanitizers read these before `main`. The JVM is not instrumented: it never frees what it holds at exit, and it
-// orders its threads by means that the race detector cannot see. The GL driver keeps its memory too.
+// orders its threads by means that the race detector cannot see. The GL driver keeps its memory too, and so does the
+// font configuration library, which caches its defaults out of the leak checker's sight.
 extern "C" {
 
 const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier): the sanitizers ask for it by name
@@ -20,7 +21,8 @@ const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier
            "leak:libjimage.so\n"
            "leak:libzip.so\n"
            "leak:_dri.so\n"
-           "leak:libEGL_mesa.so\n";
+           "leak:libEGL_mesa.so\n"
+           "leak:libfontconfig.so\n";
 }
 
 const char* __tsan_default_options() // NOLINT(bugprone-reserved-identifier): the sanitizers ask for it by name

@@ -131,6 +131,20 @@ TEST_F(Recovery, ALinkThatBreaksDuringTheDealStillLetsThePlayerLeave)
     waitForRequest(Op::LeaveTable);
 }
 
+TEST_F(Recovery, AResizedScreenLaysTheTableOutAgainAndTheGameGoesOn)
+{
+    sitDown();
+    dealShortGame();
+    playShortGame(0, 6);
+    EXPECT_EQ(game().getContentSize().width, 1920);
+    app.resize({1560, 720});
+    waitUntilInStep();
+    EXPECT_EQ(game().getContentSize().width, 2340);
+    settle();
+    app.screenshot("table-resized");
+    playShortGame(6);
+}
+
 class Background : public TableScenario {
 protected:
     /// Makes the short game's moves at the server while the client is away.

@@ -104,6 +104,11 @@ void ServerAPI::processEvent(BKEvent* event)
         routeTo(routes().globalEvents, *event);
 }
 
+bool ServerAPI::isWaiting()
+{
+    return !routes().pendingEvents.empty();
+}
+
 PendingEvent* ServerAPI::getTimedoutEvent()
 {
     const auto& pending = routes().pendingEvents;

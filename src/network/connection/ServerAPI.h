@@ -27,6 +27,8 @@ public:
 
     static void processEvent(BKEvent* event);
 
+    /// Whether a request waits for its reply.
+    static bool isWaiting();
     /// The oldest pending request whose time is up, or null.
     static PendingEvent* getTimedoutEvent();
     /// Lets every pending request wait without time-out.

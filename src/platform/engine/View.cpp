@@ -10,6 +10,9 @@ namespace {
 // A window stands for a phone's screen, which is about this high, however many pixels it has.
 constexpr float kScreenHeightInches = 2.7f;
 constexpr int kHiddenWindowSide = 16;
+// The shapes of phones, and of the screens that the layouts are made for.
+constexpr float kNarrowest = 3.f / 2;
+constexpr float kWidest = 19.5f / 9;
 // A software driver gathers each frame's commands in blocks that it frees once the frame is drawn, a few megabytes on
 // a busy frame. Handed back to the system, they would have to be faulted in again on the next frame, which cost the
 // table about a fifth of its frame; below this much, freed memory stays with the process.
@@ -79,6 +82,36 @@ bool View::createWindow(const std::string& title)
     window_ = window;
     SDL_StopTextInput();
     return true;
+}
+
+Size View::laidOutShape(Size pixels)
+{
+    if (!(pixels.width > 0 && pixels.height > 0))
+        return pixels;
+    const float ratio = pixels.width / pixels.height;
+    if (ratio > kWidest)
+        return {std::round(pixels.height * kWidest), pixels.height};
+    if (ratio < kNarrowest)
+        return {pixels.width, std::round(pixels.width / kNarrowest)};
+    return pixels;
+}
+
+bool View::resize(Size pixels)
+{
+    const Size shape = laidOutShape(pixels);
+    if (!(shape.width > 0 && shape.height > 0) || shape == frame_)
+        return false;
+    frame_ = shape;
+    return true;
+}
+
+bool View::followWindow()
+{
+    if (!window_ || !onScreen_)
+        return false;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return resize(Size(width, height));
 }
 
 bool View::makeCurrent()

@@ -22,9 +22,17 @@ public:
 
     explicit View(Size frame) : frame_(frame) {}
 
-    /// The size in pixels at the start, which fixes the aspect ratio.
+    /// The shape of a screen of that many pixels that the layouts are made for: itself, unless it is narrower than
+    /// 3:2 or wider than 19.5:9, which are cut to the nearest of the two.
+    static Size laidOutShape(Size pixels);
+
+    /// The size in pixels, which fixes the aspect ratio.
     Size getFrameSize() const { return frame_; }
-    /// The largest part of the window that has that ratio, in pixels from the bottom-left corner.
+    /// Takes another size, within the shapes that the layouts are made for. True when the frame changed.
+    bool resize(Size pixels);
+    /// Resizes a view on screen to its window.
+    bool followWindow();
+    /// The largest part of the window that has the frame's ratio, in pixels from the bottom-left corner.
     Rect getViewport() const;
     /// A point of the window, from its top-left corner, as fractions of the viewport from its bottom-left one.
     Vec2 toViewportFraction(Vec2 windowPoint) const;

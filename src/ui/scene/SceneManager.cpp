@@ -149,6 +149,12 @@ void SceneManager::openScene(SceneState* state)
     showScene(state);
 }
 
+void SceneManager::rebuildActiveScene()
+{
+    if (active_ && !stack_.empty())
+        showScene(stack_.back(), true);
+}
+
 void SceneManager::addPendingAction(Callback action)
 {
     if (holdsNotices(getActiveSceneId()))
@@ -157,7 +163,7 @@ void SceneManager::addPendingAction(Callback action)
         action();
 }
 
-void SceneManager::showScene(SceneState* state)
+void SceneManager::showScene(SceneState* state, bool again)
 {
     if (!active_) {
         TextMap::getInstance();
@@ -168,7 +174,7 @@ void SceneManager::showScene(SceneState* state)
     ServerAPI::reset();
     const Sound oldMusic = active_ ? active_->getBackgroundMusicId() : Sound::None;
     if (active_)
-        closeActiveScene();
+        closeActiveScene(again);
     refpool::getInstance()->clear();
     NodeActionManager::getInstance()->prune();
 
@@ -193,9 +199,11 @@ void SceneManager::showScene(SceneState* state)
     RunningText::show({});
 }
 
-void SceneManager::closeActiveScene()
+void SceneManager::closeActiveScene(bool again)
 {
-    previousId_ = active_->sceneId();
+    // The login screen signs in by itself only when it is the first.
+    if (!again)
+        previousId_ = active_->sceneId();
     // A scene that is left before it was up hands on the notices that were waiting for it.
     std::ranges::move(active_->getState()->takePendingActions(), std::back_inserter(pendingActions_));
     active_->getDialogManager()->removeAll();

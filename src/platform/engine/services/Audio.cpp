@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,23 @@ Bytes resample(const Mix_Chunk& sound, float pitch)
     return samples;
 }
 
+/// The sound library below SDL writes every step of a failed search for a sound card to standard error. What it found
+/// is in SDL's own error, which is logged, so its lines would only fill the log.
+void ignoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...)
+{}
+
+void quietenSoundLibrary()
+{
+    // SDL has loaded the library once its driver is chosen; this asks for no other copy.
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    if (void* setHandler = dlsym(library, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&ignoreSoundLibraryError))>(setHandler)(ignoreSoundLibraryError);
+    dlclose(library);
+}
+
 /// An open sound device with what has been loaded for it.
 class Mixer {
 public:
@@ -57,6 +75,7 @@ public:
     static Mixer* open()
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            quietenSoundLibrary();
             // The mixer marks a paused channel with the time, and takes a time of 0 for not paused.
             while (SDL_GetTicks() == 0)
                 SDL_Delay(1);
@@ -64,7 +83,7 @@ public:
                 return new Mixer;
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
-        engineLog(std::string("Audio: no sound device: ") + SDL_GetError());
+        engineLog(std::string("Audio: there is no sound device, so the game is silent (") + SDL_GetError() + ")");
         return nullptr;
     }
 

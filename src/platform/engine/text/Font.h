@@ -6,8 +6,13 @@
 
 namespace tolvy {
 
+class Font;
+
 /// A glyph's place in a line of shaped text. Lengths are fractions of the font size.
 struct ShapedGlyph {
+    /// The face that draws it: the font that shaped the text, or the system's colour emoji where that font has no
+    /// glyph for a character.
+    const Font* font = nullptr;
     uint32_t index = 0;
     /// The byte of the text at which its character starts.
     uint32_t cluster = 0;
@@ -20,6 +25,8 @@ struct GlyphPicture {
     Retained<Texture> texture;
     Rect source;
     Rect box;
+    /// A colour glyph keeps its colours, where others take the colour of the text.
+    bool inColour = false;
 };
 
 /// One typeface: it shapes text, and draws its glyphs into an atlas shared by all faces.
@@ -33,7 +40,8 @@ public:
     float getAscent() const;
     float getLineHeight() const;
 
-    /// The text must be valid UTF-8.
+    /// The text must be valid UTF-8. A character that the face lacks comes from the system's colour emoji face when
+    /// that has it, and is a box otherwise.
     std::vector<ShapedGlyph> shape(std::string_view text) const;
     GlyphPicture picture(uint32_t glyph, float pixelSize) const;
 
@@ -41,6 +49,9 @@ private:
     struct Face;
 
     explicit Font(Face* face) : face_(face) {}
+
+    static const Font* colourEmoji();
+    std::vector<ShapedGlyph> shapeOwn(std::string_view text, bool withLigatures) const;
 
     Face* face_;
 };

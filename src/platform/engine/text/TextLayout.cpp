@@ -126,10 +126,10 @@ void TextLayout::drawLine(Renderer& renderer, const Transform& transform, int li
         pen.y += (std::round(y) - y) / transform.d;
     }
     for (const ShapedGlyph& glyph : lines_[line].glyphs) {
-        const GlyphPicture picture = font_->picture(glyph.index, pixelSize);
+        const GlyphPicture picture = glyph.font->picture(glyph.index, pixelSize);
         const Vec2 origin = pen + glyph.offset * fontSize_ + picture.box.origin * unitsPerPixel;
-        renderer.drawQuad({picture.texture, color}, transform, {origin, picture.box.size * unitsPerPixel},
-                          picture.source);
+        renderer.drawQuad({picture.texture, picture.inColour ? Color::White.withAlpha(color.a) : color}, transform,
+                          {origin, picture.box.size * unitsPerPixel}, picture.source);
         pen.x += glyph.advance * fontSize_;
     }
 }
