@@ -106,7 +106,7 @@ void ServerAPI::processEvent(BKEvent* event)
 
 bool ServerAPI::isWaiting()
 {
-    return !routes().pendingEvents.empty();
+    return std::ranges::any_of(routes().pendingEvents, [](auto& request) { return !request->movesMoney(); });
 }
 
 PendingEvent* ServerAPI::getTimedoutEvent()

@@ -27,7 +27,7 @@ public:
 
     static void processEvent(BKEvent* event);
 
-    /// Whether a request waits for its reply.
+    /// Whether a request waits for a reply that a change of scene would drop.
     static bool isWaiting();
     /// The oldest pending request whose time is up, or null.
     static PendingEvent* getTimedoutEvent();
