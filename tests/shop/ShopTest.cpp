@@ -189,13 +189,14 @@ struct ScriptedMarket : Market {
 
     void open(const std::string& given, const StoreAssets&, const StoreFields&) override { secret = given; }
 
-    void buy(const CurrencyPack& pack, const std::string&) override
+    void buy(const CurrencyPack& pack, const std::string&) override { Store::report(purchaseOf(pack, outcome)); }
+
+    StoreEvent purchaseOf(const CurrencyPack& pack, StoreEvent::Kind kind = StoreEvent::Kind::MarketPurchase)
     {
         const std::string receipt = pack.productId + "/order-" + std::to_string(++orders);
-        Store::report(
-            {outcome,
-             pack,
-             {{R::text(Key::PurchaseReceipt), receipt}, {R::text(Key::PurchaseSignature), signer + receipt}}});
+        return {kind,
+                pack,
+                {{R::text(Key::PurchaseReceipt), receipt}, {R::text(Key::PurchaseSignature), signer + receipt}}};
     }
 
     StoreEvent::Kind outcome = StoreEvent::Kind::MarketPurchase;
@@ -233,10 +234,14 @@ TEST_F(Shop, CreditsOnlyThePurchasesThatTheServerVerifies)
     EXPECT_THAT(logged(), HasSubstr("send iap purchase"));
     EXPECT_THAT(logged(), Not(HasSubstr("order-")));
 
+    // The market finishes a purchase after the shop has gone, as a phone does with one that was left open: it is
+    // paid for all the same.
     open(SceneId::MainLobby);
-    Store::report({StoreEvent::Kind::MarketPurchase});
-    waitUntilIdle();
-    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 2u);
+    market.signer = "signed:";
+    Store::report(market.purchaseOf({.productId = "coins_200"}));
+    answer("200 xu");
+    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 3u);
+    expectBalances(kGold, 10'400);
 
     Store::report(
         {.kind = StoreEvent::Kind::ItemsRefreshed, .marketItems = {{"unknown", "1đ"}, {"coins_200", "22.000đ"}}});
