@@ -126,6 +126,52 @@ TEST_F(Shop, TopsUpByCardAndKeepsTheCodesOutOfTheLog)
     EXPECT_THAT(logged(), Not(testing::ContainsRegex("7701234567|5550001112|7654321077")));
 }
 
+/// A card of 500 coins takes the player to VIP1, whose 50.000 gold the server grants.
+class VipCard : public Shop {
+protected:
+    void topUpToVip1()
+    {
+        enter(SceneId::Shop, [](Account& player) { player.chargedCoins = 500; });
+        app.tap("coins");
+        typeCard("12", "21");
+        app.tap("topUp");
+    }
+
+    void expectReadAndCountedOnce()
+    {
+        app.waitUntil([&] { return !app.dialog(); });
+        EXPECT_EQ(server.received(Op::CardTopUp).size(), 1u);
+        expectBalances(kGold + 50'000, 10'500);
+        EXPECT_EQ(server.player().chargedCoins, 1'000);
+        EXPECT_EQ(app.textOf("vip"), "VIP1");
+    }
+
+    static constexpr const char* kCardNotice = "Nạp thẻ thành công! Bạn nhận được 500 xu";
+    static constexpr const char* kLevelUp = "Bạn vừa nạp 500 xu, nâng tổng nạp lên 1000 xu";
+    static constexpr const char* kGift = "cộng vàng 50.000";
+};
+
+TEST_F(VipCard, AnswersTheCardFirstAndCountsItsCoinsOnce)
+{
+    topUpToVip1();
+    answer(kCardNotice);
+    app.waitForDialog();
+    app.screenshot("vip-card-level-up");
+    answer(kLevelUp, "close");
+    answer(kGift);
+    expectReadAndCountedOnce();
+}
+
+TEST_F(VipCard, CountsTheCoinsOnceWhenTheLevelUpOvertakesTheAnswer)
+{
+    server.delay(Op::CardTopUp, 1);
+    topUpToVip1();
+    answer(kCardNotice);
+    answer(kGift);
+    answer(kLevelUp, "close");
+    expectReadAndCountedOnce();
+}
+
 TEST_F(Shop, ReportsACardThatGetsNoAnswer)
 {
     enter(SceneId::Shop);
@@ -260,8 +306,9 @@ TEST_F(Shop, CelebratesAPurchaseThatRaisesTheVipLevel)
     app.tap("coinPack2");
     app.waitForDialog();
     app.screenshot("vip-level-up");
+    answer("cộng vàng 150.000");
     answer("2000 xu", "close");
-    expectBalances(kGold, 12'000);
+    expectBalances(kGold + 150'000, 12'000);
     EXPECT_EQ(app.textOf("vip"), "VIP2");
 }
 
