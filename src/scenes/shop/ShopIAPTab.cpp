@@ -88,9 +88,7 @@ void ShopScene::buyIAPPack(const ShopIAPPack& pack)
 void ShopScene::onIAPSuccess(int coins)
 {
     creditBoughtCoins(coins);
-    SceneManager::getInstance()->addPendingAction([coins] {
-        announceSuccess(Formats::format(Text::CoinsPurchased, Formats::number(coins), Formats::number(coins)));
-    });
+    announceSuccess(Formats::format(Text::CoinsPurchased, Formats::number(coins), Formats::number(coins)));
 }
 
 void ShopScene::onIAPFailure()
