@@ -304,9 +304,9 @@ TEST_F(Shop, CelebratesAPurchaseThatRaisesTheVipLevel)
     enter(SceneId::Shop);
     tapTab(Text::BuyCoins);
     app.tap("coinPack2");
+    answer("cộng vàng 150.000");
     app.waitForDialog();
     app.screenshot("vip-level-up");
-    answer("cộng vàng 150.000");
     answer("2000 xu", "close");
     expectBalances(kGold + 150'000, 12'000);
     EXPECT_EQ(app.textOf("vip"), "VIP2");
