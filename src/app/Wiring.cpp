@@ -8,11 +8,13 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/account/DialogChangePassword.h"
 #include "host/social/FacebookService.h"
+#include "ids/Setting.h"
 #include "ids/Text.h"
 #include "minigames/football/FootballBetScene.h"
 #include "minigames/football/FootballBetUtil.h"
 #include "network/commands/VipUpgrade.h"
 #include "network/connection/MoneyRequests.h"
+#include "scenes/shop/ShopScene.h"
 #include "social/chat/ChatManager.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/richtext/RichText.h"
@@ -61,6 +63,8 @@ void startServices()
     Log::setSink([](const std::string& line) { Debugger::getIntance()->log(line); });
     FootballBetUtil::init();
     DialogChangePassword::hearLateReplies();
+    if (AppSettings::getInstance()->getBool(Setting::IapOn))
+        ShopScene::hearPurchases();
 }
 
 void wireScenes()

@@ -109,15 +109,22 @@ void buyItem(Request& in)
     in.reply(Message(Op::BuyItem).i64(pack.gold).i32(pack.price));
 }
 
-/// Credits bought coins, and says whether they raise the player's level.
-bool charge(Account& player, int coins)
+/// Credits bought coins. When they raise the player's level, it credits the gold of each level reached too, as the
+/// VIP page promises, and tells the player of it first, so that the notices that answer the purchase come over that
+/// one. Says whether the level rose.
+bool charge(Request& in, int coins)
 {
+    Account& player = in.player();
     player.coins += coins;
     player.chargedCoins += coins;
-    const auto earned = std::ranges::count_if(kLevels, [&](auto& l) { return l.chargedCoins <= player.chargedCoins; });
-    if (earned <= player.vipLevel)
+    int64_t gift = 0;
+    while (player.vipLevel >= 0 && player.vipLevel < std::ssize(kLevels) &&
+           kLevels[player.vipLevel].chargedCoins <= player.chargedCoins)
+        gift += kLevels[player.vipLevel++].gold;
+    if (gift == 0)
         return false;
-    player.vipLevel = static_cast<int>(earned);
+    player.gold += gift;
+    in.reply(Message(Op::MoneyCredited).i64(gift).i32(0));
     return true;
 }
 
@@ -136,10 +143,11 @@ void topUp(Request& in)
     if (!redeemed(in).insert("card " + serial).second)
         return in.reply(Message(Op::CardTopUp).i8(kUsed));
 
-    const bool isPromoted = charge(in.player(), kCardCoins);
+    // Both carry the card's coins, which the client counts once.
+    const bool isPromoted = charge(in, kCardCoins);
     in.reply(Message(Op::CardTopUp).i8(kAccepted).i32(kCardCoins));
     if (isPromoted)
-        in.reply(Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(0));
+        in.reply(Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(kCardCoins));
 }
 
 /// A receipt is "PRODUCT/ORDER", and its signature is the receipt after "signed:".
@@ -151,7 +159,8 @@ void verifyPurchase(Request& in)
     if (coins == std::end(kCoinAmounts) || in.text() != "signed:" + receipt ||
         !redeemed(in).insert("receipt " + receipt).second)
         in.reply(Message(Op::VerifyPurchase).i32(0));
-    else if (charge(in.player(), *coins))
+    // The client takes either as the answer, so only one is sent.
+    else if (charge(in, *coins))
         in.reply(Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(*coins));
     else
         in.reply(Message(Op::VerifyPurchase).i32(*coins));

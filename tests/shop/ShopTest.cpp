@@ -126,6 +126,52 @@ TEST_F(Shop, TopsUpByCardAndKeepsTheCodesOutOfTheLog)
     EXPECT_THAT(logged(), Not(testing::ContainsRegex("7701234567|5550001112|7654321077")));
 }
 
+/// A card of 500 coins takes the player to VIP1, whose 50.000 gold the server grants.
+class VipCard : public Shop {
+protected:
+    void topUpToVip1()
+    {
+        enter(SceneId::Shop, [](Account& player) { player.chargedCoins = 500; });
+        app.tap("coins");
+        typeCard("12", "21");
+        app.tap("topUp");
+    }
+
+    void expectReadAndCountedOnce()
+    {
+        app.waitUntil([&] { return !app.dialog(); });
+        EXPECT_EQ(server.received(Op::CardTopUp).size(), 1u);
+        expectBalances(kGold + 50'000, 10'500);
+        EXPECT_EQ(server.player().chargedCoins, 1'000);
+        EXPECT_EQ(app.textOf("vip"), "VIP1");
+    }
+
+    static constexpr const char* kCardNotice = "Nạp thẻ thành công! Bạn nhận được 500 xu";
+    static constexpr const char* kLevelUp = "Bạn vừa nạp 500 xu, nâng tổng nạp lên 1000 xu";
+    static constexpr const char* kGift = "cộng vàng 50.000";
+};
+
+TEST_F(VipCard, AnswersTheCardFirstAndCountsItsCoinsOnce)
+{
+    topUpToVip1();
+    answer(kCardNotice);
+    app.waitForDialog();
+    app.screenshot("vip-card-level-up");
+    answer(kLevelUp, "close");
+    answer(kGift);
+    expectReadAndCountedOnce();
+}
+
+TEST_F(VipCard, CountsTheCoinsOnceWhenTheLevelUpOvertakesTheAnswer)
+{
+    server.delay(Op::CardTopUp, 1);
+    topUpToVip1();
+    answer(kCardNotice);
+    answer(kGift);
+    answer(kLevelUp, "close");
+    expectReadAndCountedOnce();
+}
+
 TEST_F(Shop, ReportsACardThatGetsNoAnswer)
 {
     enter(SceneId::Shop);
@@ -189,13 +235,14 @@ struct ScriptedMarket : Market {
 
     void open(const std::string& given, const StoreAssets&, const StoreFields&) override { secret = given; }
 
-    void buy(const CurrencyPack& pack, const std::string&) override
+    void buy(const CurrencyPack& pack, const std::string&) override { Store::report(purchaseOf(pack, outcome)); }
+
+    StoreEvent purchaseOf(const CurrencyPack& pack, StoreEvent::Kind kind = StoreEvent::Kind::MarketPurchase)
     {
         const std::string receipt = pack.productId + "/order-" + std::to_string(++orders);
-        Store::report(
-            {outcome,
-             pack,
-             {{R::text(Key::PurchaseReceipt), receipt}, {R::text(Key::PurchaseSignature), signer + receipt}}});
+        return {kind,
+                pack,
+                {{R::text(Key::PurchaseReceipt), receipt}, {R::text(Key::PurchaseSignature), signer + receipt}}};
     }
 
     StoreEvent::Kind outcome = StoreEvent::Kind::MarketPurchase;
@@ -233,10 +280,14 @@ TEST_F(Shop, CreditsOnlyThePurchasesThatTheServerVerifies)
     EXPECT_THAT(logged(), HasSubstr("send iap purchase"));
     EXPECT_THAT(logged(), Not(HasSubstr("order-")));
 
+    // The market finishes a purchase after the shop has gone, as a phone does with one that was left open: it is
+    // paid for all the same.
     open(SceneId::MainLobby);
-    Store::report({StoreEvent::Kind::MarketPurchase});
-    waitUntilIdle();
-    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 2u);
+    market.signer = "signed:";
+    Store::report(market.purchaseOf({.productId = "coins_200"}));
+    answer("200 xu");
+    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 3u);
+    expectBalances(kGold, 10'400);
 
     Store::report(
         {.kind = StoreEvent::Kind::ItemsRefreshed, .marketItems = {{"unknown", "1đ"}, {"coins_200", "22.000đ"}}});
@@ -253,10 +304,11 @@ TEST_F(Shop, CelebratesAPurchaseThatRaisesTheVipLevel)
     enter(SceneId::Shop);
     tapTab(Text::BuyCoins);
     app.tap("coinPack2");
+    answer("cộng vàng 150.000");
     app.waitForDialog();
     app.screenshot("vip-level-up");
     answer("2000 xu", "close");
-    expectBalances(kGold, 12'000);
+    expectBalances(kGold + 150'000, 12'000);
     EXPECT_EQ(app.textOf("vip"), "VIP2");
 }
 

@@ -12,7 +12,10 @@ class DialogIncreaseVipLevel : public DialogPanel {
 public:
     DialogIncreaseVipLevel(int level, int addedCoins, int chargedCoins)
         : level_(level), addedCoins_(addedCoins), chargedCoins_(chargedCoins)
-    {}
+    {
+        // It follows a purchase, whose own answer is read first.
+        waitsItsTurn = true;
+    }
 
 private:
     Node* createContent() override;

@@ -35,7 +35,12 @@ void BuyItemCommand::send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<B
 void NTCommand::send(const std::string& first, const std::string& second, int8_t provider, Reply<NTData> answered,
                      Reply<> timedOut)
 {
-    Request(Event::CardTopUp).on(Event::CardTopUp, answered).write(first, second, provider).sendMoney(timedOut);
+    // The handle lives as long as the request waits, which lets a level-up that overtakes the reply be told apart.
+    const Reply<NTData> reply = [answered, waiting = VipUpgrade::awaitTopUp()](NTData* result) {
+        if (answered)
+            answered(result);
+    };
+    Request(Event::CardTopUp).on(Event::CardTopUp, reply).write(first, second, provider).sendMoney(timedOut);
 }
 
 void VerifyTransactionGoogleIAPCommand::send(const std::string& first, const std::string& second,

@@ -37,10 +37,11 @@ public:
     /// Until the store says otherwise. A device without a market never sells anything.
     bool isBillingSupported() const { return billingSupported_; }
 
-    // Each replaces the callback before it.
-    void onAndroidPurchase(AndroidPurchase callback) { androidPurchase_ = std::move(callback); }
-    void onIosPurchase(IosPurchase callback) { iosPurchase_ = std::move(callback); }
-    void onPurchaseFinished(std::function<void()> callback) { purchaseFinished_ = std::move(callback); }
+    // Each replaces the callback before it. A purchase is paid for wherever the player is when the market reports it,
+    // so the callbacks are the application's rather than a screen's, and can be set before the store opens.
+    static void onAndroidPurchase(AndroidPurchase callback) { androidPurchase_ = std::move(callback); }
+    static void onIosPurchase(IosPurchase callback) { iosPurchase_ = std::move(callback); }
+    static void onPurchaseFinished(std::function<void()> callback) { purchaseFinished_ = std::move(callback); }
 
 private:
     IAPManager() { init(); }
@@ -51,9 +52,9 @@ private:
     void whenMarketPurchase(const StoreEvent& event);
     void whenPurchaseFinished(const StoreEvent& event);
 
-    AndroidPurchase androidPurchase_;
-    IosPurchase iosPurchase_;
-    std::function<void()> purchaseFinished_;
+    static inline AndroidPurchase androidPurchase_;
+    static inline IosPurchase iosPurchase_;
+    static inline std::function<void()> purchaseFinished_;
     bool billingSupported_ = true;
 };
 

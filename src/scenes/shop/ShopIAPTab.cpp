@@ -7,6 +7,7 @@
 #include "scenes/shop/IAPManager.h"
 #include "scenes/shop/ShopScene.h"
 #include "ui/dialog/DialogNotice.h"
+#include "ui/scene/SceneManager.h"
 #include "ui/widgets/Toasts.h"
 
 namespace tolvy {
@@ -30,18 +31,24 @@ void sayPurchasesUnavailable()
 
 } // namespace
 
+void ShopScene::hearPurchases()
+{
+    IAPManager::onAndroidPurchase(
+        [](const std::string& receipt, const std::string& signature, const std::string& appId) {
+            VerifyTransactionGoogleIAPCommand::send(receipt, signature, appId, onIAPSuccess, onIAPFailure);
+        });
+    IAPManager::onIosPurchase(
+        [](const std::string& receipt) { VerifyTransactionReceipeCommand::send(receipt, onIAPSuccess, onIAPFailure); });
+}
+
 void ShopScene::initIap()
 {
     hearsPurchases_ = arePurchasesOn();
     if (!hearsPurchases_)
         return;
-    IAPManager* billing = IAPManager::getInstance();
-    billing->onAndroidPurchase([](const std::string& receipt, const std::string& signature, const std::string& appId) {
-        VerifyTransactionGoogleIAPCommand::send(receipt, signature, appId, onIAPSuccess, onIAPFailure);
-    });
-    billing->onIosPurchase(
-        [](const std::string& receipt) { VerifyTransactionReceipeCommand::send(receipt, onIAPSuccess, onIAPFailure); });
-    billing->onPurchaseFinished([] {
+    // Again, for a store that was switched on after the application started.
+    hearPurchases();
+    IAPManager::onPurchaseFinished([] {
         if (!IAPManager::getInstance()->isBillingSupported())
             sayPurchasesUnavailable();
     });
@@ -49,11 +56,9 @@ void ShopScene::initIap()
 
 void ShopScene::closeIap()
 {
-    if (!std::exchange(hearsPurchases_, false))
-        return;
-    IAPManager::getInstance()->onAndroidPurchase({});
-    IAPManager::getInstance()->onIosPurchase({});
-    IAPManager::getInstance()->onPurchaseFinished({});
+    // The purchases that the market has still to report go on being heard: they are paid for.
+    if (std::exchange(hearsPurchases_, false))
+        IAPManager::onPurchaseFinished({});
 }
 
 Node* ShopScene::initIAPTab()
@@ -88,7 +93,7 @@ void ShopScene::onIAPSuccess(int coins)
 
 void ShopScene::onIAPFailure()
 {
-    DialogNotice::alert(Text::PurchaseNotVerified);
+    SceneManager::getInstance()->addPendingAction([] { DialogNotice::alert(Text::PurchaseNotVerified); });
 }
 
 } // namespace tolvy

@@ -25,6 +25,9 @@ public:
 
     /// Asks first, on whichever scene is active. `onDone` follows a purchase with coins that went through.
     static void buyGoldPack(const ShopGoldPack& pack, Callback onDone, Bonus bonus);
+    /// From now on, every purchase that the market reports as paid goes to the server to be verified, and is credited
+    /// and announced wherever the player is by then.
+    static void hearPurchases();
 
     void onEnter() override;
     void onClosed() override;

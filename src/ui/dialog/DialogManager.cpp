@@ -18,7 +18,10 @@ void DialogManager::open(TDialog* dialog)
         if (!dialog->allowDuplicate && !dialog->dialogName.empty() && other->dialogName == dialog->dialogName)
             other->forceClose(true);
     }
-    hideAll();
+    TDialog* active = dialog->waitsItsTurn ? getActiveDialog() : nullptr;
+    dialog->waiting_ = active != nullptr;
+    if (!active)
+        hideAll();
     scene_->getContent()->addChild(dialog);
     dialog->openNumber_ = ++opened_;
     dialog->init();
@@ -26,7 +29,16 @@ void DialogManager::open(TDialog* dialog)
     // A message that is still showing goes on being read over the dialog's mask.
     scene_->getToastManager()->raise();
     TUI::alignCenter(dialog);
-    dialogs_.emplace_back(dialog);
+    if (active) {
+        dialog->setVisible(false);
+        // Behind those that already wait, so that they show in the order in which they came.
+        auto place = std::ranges::find(dialogs_, active, &Retained<TDialog>::get);
+        while (place != dialogs_.begin() && (*std::prev(place))->waiting_)
+            --place;
+        dialogs_.emplace(place, dialog);
+    } else {
+        dialogs_.emplace_back(dialog);
+    }
 }
 
 bool DialogManager::closeActive()
@@ -43,7 +55,10 @@ void DialogManager::onDialogClosed(TDialog* dialog)
     // One that is closing too must not be brought back: that would cut its closing short.
     if (TDialog* top = getActiveDialog(); top && !top->isVisible()) {
         top->setVisible(true);
-        Effects::openDialog(top, Effects::kDialogSeconds);
+        Effects::NodeCallback opened;
+        if (std::exchange(top->waiting_, false))
+            opened = [top](Node*) { top->onOpened(); };
+        Effects::openDialog(top, Effects::kDialogSeconds, std::move(opened));
     }
 }
 

@@ -51,7 +51,8 @@ void TDialog::onOpen()
     setZOrder(kBuildingZOrder);
     onInit();
     setZOrder(zOrder);
-    if (!closing_)
+    // One that waits is shown, with its sound, when its turn comes.
+    if (!closing_ && !waiting_)
         Effects::openDialog(this, Effects::kDialogSeconds, [this](Node*) { onOpened(); });
 }
 

@@ -48,6 +48,9 @@ public:
     bool allowDuplicate;
     bool hasCloseButton = true;
     bool closesOnMaskTap = true;
+    /// For news that the player did not ask for: it opens behind the dialog on screen, if there is one, and shows once
+    /// that has closed, rather than hide what the player is reading.
+    bool waitsItsTurn = false;
 
 protected:
     /// Each adds its node to the dialog and returns it, or returns null.
@@ -68,6 +71,8 @@ private:
 
     int openNumber_ = 0;
     bool closing_ = false;
+    /// Opened behind another, and not shown yet.
+    bool waiting_ = false;
     Retained<Node> mask_;
     Retained<Node> content_;
 };
