@@ -34,15 +34,6 @@ protected:
         EXPECT_EQ(server.received(Op::NewConnection).size(), 1u);
         EXPECT_EQ(server.received(Op::ProfileOverview).size(), 1u);
     }
-
-    void expectGoldAndCoins(int64_t gold, int coins)
-    {
-        const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
-        EXPECT_EQ(client->getGold(), gold);
-        EXPECT_EQ(client->getCoin(), coins);
-        EXPECT_EQ(server.player().gold, gold);
-        EXPECT_EQ(server.player().coins, coins);
-    }
 };
 
 TEST_F(MoneyAcrossTrouble, AGoldPackSoldAfterThePlayerLeftTheShopIsCountedThere)

@@ -60,13 +60,19 @@ protected:
     void tapTab(Text title) { app.tap(R::text(title)); }
     bool shows(Text text) { return app.showsText(R::text(text)); }
 
-    void expectBalances(int64_t gold, int coins)
+    void expectGoldAndCoins(int64_t gold, int coins)
     {
         const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
         EXPECT_EQ(client->getGold(), gold);
         EXPECT_EQ(client->getCoin(), coins);
         EXPECT_EQ(server.player().gold, gold);
         EXPECT_EQ(server.player().coins, coins);
+    }
+
+    void expectBalances(int64_t gold, int coins)
+    {
+        expectGoldAndCoins(gold, coins);
+        const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
         EXPECT_EQ(client->getChargedCoin(), server.player().chargedCoins);
         EXPECT_EQ(client->getVipLevel(), server.player().vipLevel);
     }
