@@ -129,6 +129,34 @@ TEST_F(Seating, ALeaveForAPlaceWithoutASeatIsTheOwnAndWaitsForTheDeal)
     app.waitForScene(SceneId::GameLobby);
 }
 
+std::string nameOfReason(const testing::TestParamInfo<loopback::Leave>& info)
+{
+    constexpr const char* kNames[] = {"Left", "AfterThisGame", "Withdrawn"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+class RemovedWithoutASeat : public TableScenario, public testing::WithParamInterface<loopback::Leave> {};
+
+// Even a reason that would only register or withdraw a leave takes a player who has no seat back to the room.
+TEST_P(RemovedWithoutASeat, GoesBackToTheRoom)
+{
+    Table& table = server.openTable({.bots = 3});
+    table.isPaused = true;
+    server.answer(Op::TableInfo, Op::StartSync);
+    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
+    waitForRequest(Op::TableInfo);
+    table.seatOf(server.player()).hasArrived = table.seatOf(server.player()).isLive = true;
+    settle();
+    ASSERT_TRUE(game().getSeats()->getMySeat()->isEmpty());
+    server.push(Message(Op::LeaveTable).i8(Table::kNobody).i8(static_cast<int>(GetParam())));
+    app.waitForScene(SceneId::GameLobby);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seating, RemovedWithoutASeat,
+                         testing::Values(loopback::Leave::Left, loopback::Leave::AfterThisGame,
+                                         loopback::Leave::Withdrawn),
+                         nameOfReason);
+
 TEST_F(Seating, NothingCanBePressedIntoACrashBeforeTheTableIsKnown)
 {
     Table& table = server.openTable({.bots = 3});
