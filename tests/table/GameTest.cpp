@@ -153,6 +153,25 @@ TEST_F(Game, AnOpponentsInstantWinWithoutAnUpdateLeavesTheJackpotAlone)
     EXPECT_EQ(app.textOf("jackpot"), fmt::format("{:012}", jackpot));
 }
 
+TEST_F(Game, ASecondInstantWinDropsTheJackpotWinHeldForTheFirst)
+{
+    sitDown().isPaused = true;
+    const int64_t held = 777'777;
+    server.push(Message(Op::InstantWin).i8(1).i8(0));
+    server.push(Message(Op::JackpotWin).i8(1).i64(held));
+    server.push(Message(Op::InstantWin).i8(1).i8(0));
+    settle();
+    bool showsHeld = false;
+    app.waitUntil(
+        [&] {
+            showsHeld |= app.isVisible("jackpotBurst") || app.showsText(Formats::number(held));
+            return !game().isAnimating();
+        },
+        60, "both instant wins");
+    waitForResult();
+    EXPECT_FALSE(showsHeld);
+}
+
 TEST_F(Game, TheJackpotEndsOnTheRightDigits)
 {
     sitDown().isPaused = true;
