@@ -259,6 +259,31 @@ TEST_F(Game, ATurnThatRunsOutWarnsThePlayerAndATouchAnswers)
     EXPECT_FALSE(table.seatOf(server.player()).isIdle);
 }
 
+// The tap that tells the server that the player is back also presses what it touched, so one missed turn costs no seat.
+TEST_F(Game, APassAfterAMissedTurnAnswersAndPassesAndKeepsTheSeat)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    playShortGame(0, 3);
+    table.isPaused = false;
+    app.waitForText(R::text(Text::IdleWarning));
+    bool hasPassed = false;
+    playToTheEnd([&] {
+        if (hasPassed || table.lastCards.empty())
+            return;
+        hasPassed = true;
+        const size_t discards = server.received(Op::Discard).size();
+        app.tap("pass");
+        EXPECT_EQ(waitForRequest(Op::Discard, discards + 1).cards(), loopback::Cards{});
+        EXPECT_EQ(server.received(Op::Idle).size(), 1u);
+        app.waitUntil([&] { return !table.isTurnOf(server.player()); }, 5, "the pass");
+    });
+    ASSERT_TRUE(hasPassed);
+    EXPECT_EQ(server.sent(Op::Idle).size(), 1u) << "no turn ran out again";
+    app.waitUntil([&] { return table.status != Status::Finished; }, 30, "the next game");
+    EXPECT_EQ(server.player().table, &table);
+}
+
 TEST_F(Game, TheTurnRingEmptiesAndFollowsTheServerAfterASync)
 {
     server.pace.turn = 100;
