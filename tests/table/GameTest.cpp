@@ -55,6 +55,28 @@ protected:
         return find(find, &seat)->getWorldBox();
     }
 
+    /// Every node of that name that shows.
+    static std::vector<Rect> boxesOf(const std::string& name)
+    {
+        std::vector<Rect> boxes;
+        const auto walk = [&](const auto& self, Node* node) -> void {
+            if (!node->isVisible())
+                return;
+            if (node->getName() == name)
+                boxes.push_back(node->getWorldBox());
+            for (const Retained<Node>& child : node->getChildren())
+                self(self, child.get());
+        };
+        walk(walk, Director::getInstance()->getRunningScene());
+        return boxes;
+    }
+
+    static bool isOnScreen(const Rect& box)
+    {
+        const Rect screen({}, Director::getInstance()->getWinSize());
+        return screen.contains(box.origin) && screen.contains(box.origin + Vec2(box.size.width, box.size.height));
+    }
+
     void waitForJackpot(int64_t amount)
     {
         const std::string digits = fmt::format("{:012}", amount);
@@ -105,6 +127,50 @@ TEST_F(Game, AChopIsPaidAtOnceAndTheResultLater)
     waitForResult();
     app.screenshot("table-result");
     waitForJackpot(table.jackpot);
+}
+
+// Run at each screen shape: the marks of a finished game and the table's notices leave every name, mark and button
+// in sight.
+TEST_F(Game, TheResultAndTheNoticesCoverNoNameMarkOrButton)
+{
+    sitDown();
+    dealShortGame();
+    playShortGame();
+    app.runFor(2.5);
+    app.screenshot("table-result-marks");
+    const std::vector<Rect> marks = boxesOf("lost");
+    ASSERT_EQ(marks.size(), 3u);
+    const std::vector<Rect> names = boxesOf("playerName");
+    const Rect banner = app.find("winBanner")->getWorldBox();
+    EXPECT_TRUE(isOnScreen(banner));
+    for (const Rect& name : names)
+        EXPECT_FALSE(banner.intersects(name));
+    for (const Rect& mark : boxesOf("won")) {
+        EXPECT_FALSE(banner.intersects(mark));
+        EXPECT_TRUE(isOnScreen(mark));
+    }
+    for (const TableSeat* seat : game().getSeats()->getSeats()) {
+        for (const TableCard* card : seat->isMine() ? CardViews{} : seat->getCards()->getCards()) {
+            for (const Rect& mark : marks)
+                EXPECT_FALSE(card->getWorldBox().intersects(mark));
+            for (const Rect& name : names)
+                EXPECT_FALSE(card->getWorldBox().intersects(name));
+        }
+    }
+    for (const Rect& mark : marks)
+        EXPECT_TRUE(isOnScreen(mark));
+
+    server.push(Message(Op::Idle));
+    waitForNotice(Text::IdleWarning);
+    app.runFor(0.5);
+    app.screenshot("table-notice");
+    const Rect notice = app.find("toast")->getWorldBox();
+    for (const char* button : {"back", "tablePanel", "share", "openChat", "jackpot"})
+        EXPECT_FALSE(notice.intersects(app.find(button)->getWorldBox())) << button;
+    for (const std::string& covered : {"playerName", "won", "lost", "winBanner"}) {
+        for (const Rect& box : boxesOf(covered))
+            EXPECT_FALSE(notice.intersects(box)) << covered;
+    }
 }
 
 TEST_F(Game, AnInstantWinPaysTheJackpotAfterItsShow)
@@ -237,7 +303,7 @@ TEST_F(Game, CardsAreSortedDraggedAndCheckedBeforeTheyAreSent)
     playShortGame(0, 3);
     tapCard(parseCards("3b")[0]);
     app.tap("discard");
-    app.waitForText(R::text(Text::InvalidHand));
+    waitForNotice(Text::InvalidHand);
     EXPECT_TRUE(server.received(Op::Discard).empty());
 
     tapCard(parseCards("3b")[0]);
@@ -251,7 +317,7 @@ TEST_F(Game, ATurnThatRunsOutWarnsThePlayerAndATouchAnswers)
     dealShortGame();
     playShortGame(0, 3);
     table.isPaused = false;
-    app.waitForText(R::text(Text::IdleWarning));
+    waitForNotice(Text::IdleWarning);
     table.isPaused = true;
     waitUntilInStep();
     tapCard(parseCards("3b")[0]);
@@ -266,7 +332,7 @@ TEST_F(Game, APassAfterAMissedTurnAnswersAndPassesAndKeepsTheSeat)
     dealShortGame();
     playShortGame(0, 3);
     table.isPaused = false;
-    app.waitForText(R::text(Text::IdleWarning));
+    waitForNotice(Text::IdleWarning);
     bool hasPassed = false;
     playToTheEnd([&] {
         if (hasPassed || table.lastCards.empty())

@@ -90,9 +90,9 @@ TEST_F(Seating, LeavingInMidGameWaitsForTheResultAndCanBeTakenBack)
     sitDown();
     dealShortGame();
     app.tap("back");
-    app.waitForText(R::text(Text::LeaveRegistered));
+    waitForNotice(Text::LeaveRegistered);
     app.tap("leavePending");
-    app.waitForText(R::text(Text::LeaveWithdrawn));
+    waitForNotice(Text::LeaveWithdrawn);
     app.tap("back");
     app.waitFor("leavePending");
 

@@ -1,6 +1,7 @@
 #include "table/TableScenario.h"
 
 #include "core/session/Global.h"
+#include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "game/table/TableScene.h"
 
@@ -200,6 +201,18 @@ void TableScenario::waitUntilInStep()
                                  serversPicture());
     }
     EXPECT_EQ(app.textOf("gold"), Formats::number(server.player().gold));
+}
+
+void TableScenario::waitForNotice(Text id)
+{
+    // A line ends where a space was.
+    const auto unspaced = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    const std::string wanted = unspaced(R::text(id));
+    app.waitUntil([&] { return app.isVisible("toast") && unspaced(app.textOf("toast")) == wanted; }, 30,
+                  "the notice \"" + R::text(id) + '"');
 }
 
 void TableScenario::waitForResult()

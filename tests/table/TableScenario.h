@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/table/GameTable.h"
+#include "ids/Text.h"
 #include "support/Scenario.h"
 
 namespace tolvy {
@@ -54,6 +55,8 @@ protected:
     /// Waits until the own cards, the counts, the turn, the hand to beat and everyone's gold are the server's.
     void waitUntilInStep();
     void waitForResult();
+    /// Waits for a notice of the table with that text, which may take more than one line.
+    void waitForNotice(Text id);
 
 private:
     std::string clientsPicture() const;

@@ -275,7 +275,7 @@ void GameTable::setJackpot(int64_t amount)
 void GameTable::whenIdle(BufferReader*)
 {
     if (!std::exchange(data_->idle, true))
-        Toasts::top(Text::IdleWarning);
+        notify(Text::IdleWarning);
 }
 
 void GameTable::whenChat(const ChatData* message)
