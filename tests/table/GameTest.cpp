@@ -77,6 +77,17 @@ protected:
         return screen.contains(box.origin) && screen.contains(box.origin + Vec2(box.size.width, box.size.height));
     }
 
+    /// Deals the short game and lets the player's first turn run out.
+    Table& missTheFirstOwnTurn()
+    {
+        Table& table = sitDown();
+        dealShortGame();
+        playShortGame(0, 3);
+        table.isPaused = false;
+        waitForNotice(Text::IdleWarning);
+        return table;
+    }
+
     void waitForJackpot(int64_t amount)
     {
         const std::string digits = fmt::format("{:012}", amount);
@@ -313,11 +324,7 @@ TEST_F(Game, CardsAreSortedDraggedAndCheckedBeforeTheyAreSent)
 
 TEST_F(Game, ATurnThatRunsOutWarnsThePlayerAndATouchAnswers)
 {
-    Table& table = sitDown();
-    dealShortGame();
-    playShortGame(0, 3);
-    table.isPaused = false;
-    waitForNotice(Text::IdleWarning);
+    Table& table = missTheFirstOwnTurn();
     table.isPaused = true;
     waitUntilInStep();
     tapCard(parseCards("3b")[0]);
@@ -328,11 +335,7 @@ TEST_F(Game, ATurnThatRunsOutWarnsThePlayerAndATouchAnswers)
 // The tap that tells the server that the player is back also presses what it touched, so one missed turn costs no seat.
 TEST_F(Game, APassAfterAMissedTurnAnswersAndPassesAndKeepsTheSeat)
 {
-    Table& table = sitDown();
-    dealShortGame();
-    playShortGame(0, 3);
-    table.isPaused = false;
-    waitForNotice(Text::IdleWarning);
+    Table& table = missTheFirstOwnTurn();
     bool hasPassed = false;
     playToTheEnd([&] {
         if (hasPassed || table.lastCards.empty())

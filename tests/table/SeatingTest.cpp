@@ -140,12 +140,7 @@ class RemovedWithoutASeat : public TableScenario, public testing::WithParamInter
 // Even a reason that would only register or withdraw a leave takes a player who has no seat back to the room.
 TEST_P(RemovedWithoutASeat, GoesBackToTheRoom)
 {
-    Table& table = server.openTable({.bots = 3});
-    table.isPaused = true;
-    server.answer(Op::TableInfo, Op::StartSync);
-    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
-    waitForRequest(Op::TableInfo);
-    table.seatOf(server.player()).hasArrived = table.seatOf(server.player()).isLive = true;
+    sitDownUnseen();
     settle();
     ASSERT_TRUE(game().getSeats()->getMySeat()->isEmpty());
     server.push(Message(Op::LeaveTable).i8(Table::kNobody).i8(static_cast<int>(GetParam())));
@@ -159,12 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Seating, RemovedWithoutASeat,
 
 TEST_F(Seating, NothingCanBePressedIntoACrashBeforeTheTableIsKnown)
 {
-    Table& table = server.openTable({.bots = 3});
-    table.isPaused = true;
-    server.answer(Op::TableInfo, Op::StartSync);
-    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
-    waitForRequest(Op::TableInfo);
-    table.seatOf(server.player()).hasArrived = table.seatOf(server.player()).isLive = true;
+    Table& table = sitDownUnseen();
     table.setBet(500'000);
     server.push(Message(Op::TableLimit).i8(4).text(""));
     table.deal();

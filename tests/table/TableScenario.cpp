@@ -68,6 +68,17 @@ TableCard* TableScenario::viewOf(loopback::Card card) const
     return hand().getCard(CardData::parseCard(toText({card})));
 }
 
+Table& TableScenario::sitDownUnseen()
+{
+    Table& table = server.openTable({.bots = 3});
+    table.isPaused = true;
+    server.answer(Op::TableInfo, Op::StartSync);
+    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
+    waitForRequest(Op::TableInfo);
+    table.seatOf(server.player()).hasArrived = table.seatOf(server.player()).isLive = true;
+    return table;
+}
+
 void TableScenario::dealShortGame()
 {
     Table& table = server.table();

@@ -39,6 +39,9 @@ protected:
     loopback::Cards selectedCards() const;
     TableCard* viewOf(loopback::Card card) const;
 
+    /// Launches the client to a paused table whose details it asks for and never gets, so that it hears the table's
+    /// events with no seat of its own.
+    Table& sitDownUnseen();
     /// Deals the short game at a paused table, and waits until the client shows it.
     void dealShortGame();
     /// Makes the short game's moves from `first` up to but not including `end`.
