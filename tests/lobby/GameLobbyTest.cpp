@@ -144,6 +144,17 @@ TEST_F(GameLobbyTest, TheListsFollowThePushes)
     EXPECT_FALSE(app.isVisible("selectedTable"));
 }
 
+TEST_F(GameLobbyTest, AFullTableShowsThatItIsInPlay)
+{
+    enterRoom();
+    const Table& full = tableIn(3, 4);
+    ASSERT_TRUE(full.isFull());
+    app.waitUntil([&] { return app.textOf(rowOf(full)).find(R::text(Text::TableStatusPlaying)) != std::string::npos; },
+                  30, "the full table in play");
+    EXPECT_THAT(app.textOf(rowOf(tableIn(3))), HasSubstr(R::text(Text::TableStatusWaiting)));
+    app.screenshot("room-in-play");
+}
+
 TEST_F(GameLobbyTest, TheListStillScrollsAfterARowEndedUnderTheFinger)
 {
     enterRoom();

@@ -3,6 +3,7 @@
 #include "server/Accounts.h"
 
 #include <array>
+#include <random>
 
 namespace tolvy::loopback {
 
@@ -43,13 +44,14 @@ struct Seat {
 };
 
 /// One table and its game. A table of 2 uses positions 0 and 2, one of 3 uses 0, 2 and 3; bots take the last ones, so
-/// the first person sits at 0. Bots start no game among themselves, unless a scenario calls `deal`.
+/// the first person sits at 0. Bots start no game among themselves at a table that has room, unless a scenario calls
+/// `deal`; a full table of bots plays on, as a full table does.
 class Table {
 public:
     static constexpr int kPositions = 4;
     static constexpr int kNobody = -1;
 
-    Table(Server& server, int id) : id(id), server_(server) {}
+    Table(Server& server, int id) : id(id), server_(server), botsRandom_(static_cast<unsigned>(id)) {}
     /// Sets an empty table up anew, and seats its bots.
     void reopen(const TableSetup& fresh);
 
@@ -70,6 +72,8 @@ public:
 
     int count() const;
     bool isFull() const { return count() >= setup.size; }
+    /// Nobody but bots sits here, and nobody else can.
+    bool isPlayedByBots() const;
     int positionOf(const Account& player) const;
     Seat& seatOf(const Account& player) { return seats.at(positionOf(player)); }
     bool isTurnOf(const Account& player) const { return status == Status::Playing && active == positionOf(player); }
@@ -120,12 +124,15 @@ private:
     void payJackpot();
     void seedJackpot();
     bool canStart() const;
+    std::mt19937& random();
     void clearSeats();
 
     Server& server_;
     double secondsLeft_ = 0;
     std::vector<std::string> fixedHands_;
     int fixedLeader_ = kNobody;
+    /// The bots' games among themselves draw from this, so that they change nothing in the games of people.
+    std::mt19937 botsRandom_;
 };
 
 } // namespace tolvy::loopback

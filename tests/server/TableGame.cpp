@@ -18,7 +18,17 @@ constexpr double kGraceSeconds = 1;
 
 bool Table::canStart() const
 {
-    return count() >= 2 && std::ranges::any_of(seats, &Seat::hasArrived);
+    return count() >= 2 && (std::ranges::any_of(seats, &Seat::hasArrived) || isPlayedByBots());
+}
+
+bool Table::isPlayedByBots() const
+{
+    return isFull() && std::ranges::all_of(seats, [](const Seat& seat) { return !seat.player || seat.player->isBot; });
+}
+
+std::mt19937& Table::random()
+{
+    return isPlayedByBots() ? botsRandom_ : server_.random;
 }
 
 void Table::tick(double seconds)
@@ -65,7 +75,7 @@ void Table::shuffle()
     std::iota(deck.begin(), deck.end(), 0);
     for (const std::string& hand : fixed)
         deck = without(deck, parseCards(hand));
-    std::ranges::shuffle(deck, server_.random);
+    std::ranges::shuffle(deck, random());
 
     for (int position = 0; position < kPositions; ++position) {
         Seat& seat = seats[position];
@@ -115,7 +125,7 @@ void Table::giveTurn(int position, double extraSeconds)
     const Pace& pace = server_.pace;
     const Seat& seat = seats.at(position);
     if (seat.player->isBot)
-        secondsLeft_ = extraSeconds + pace.bot * (1 + server_.pick(50) / 100.0);
+        secondsLeft_ = extraSeconds + pace.bot * (1 + static_cast<int>(random()() % 50) / 100.0);
     else
         secondsLeft_ = (seat.isIdle ? pace.idleTurn : pace.turn) + kGraceSeconds;
 }

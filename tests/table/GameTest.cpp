@@ -55,6 +55,39 @@ protected:
         return find(find, &seat)->getWorldBox();
     }
 
+    /// Every node of that name that shows.
+    static std::vector<Rect> boxesOf(const std::string& name)
+    {
+        std::vector<Rect> boxes;
+        const auto walk = [&](const auto& self, Node* node) -> void {
+            if (!node->isVisible())
+                return;
+            if (node->getName() == name)
+                boxes.push_back(node->getWorldBox());
+            for (const Retained<Node>& child : node->getChildren())
+                self(self, child.get());
+        };
+        walk(walk, Director::getInstance()->getRunningScene());
+        return boxes;
+    }
+
+    static bool isOnScreen(const Rect& box)
+    {
+        const Rect screen({}, Director::getInstance()->getWinSize());
+        return screen.contains(box.origin) && screen.contains(box.origin + Vec2(box.size.width, box.size.height));
+    }
+
+    /// Deals the short game and lets the player's first turn run out.
+    Table& missTheFirstOwnTurn()
+    {
+        Table& table = sitDown();
+        dealShortGame();
+        playShortGame(0, 3);
+        table.isPaused = false;
+        waitForNotice(Text::IdleWarning);
+        return table;
+    }
+
     void waitForJackpot(int64_t amount)
     {
         const std::string digits = fmt::format("{:012}", amount);
@@ -107,6 +140,50 @@ TEST_F(Game, AChopIsPaidAtOnceAndTheResultLater)
     waitForJackpot(table.jackpot);
 }
 
+// Run at each screen shape: the marks of a finished game and the table's notices leave every name, mark and button
+// in sight.
+TEST_F(Game, TheResultAndTheNoticesCoverNoNameMarkOrButton)
+{
+    sitDown();
+    dealShortGame();
+    playShortGame();
+    app.runFor(2.5);
+    app.screenshot("table-result-marks");
+    const std::vector<Rect> marks = boxesOf("lost");
+    ASSERT_EQ(marks.size(), 3u);
+    const std::vector<Rect> names = boxesOf("playerName");
+    const Rect banner = app.find("winBanner")->getWorldBox();
+    EXPECT_TRUE(isOnScreen(banner));
+    for (const Rect& name : names)
+        EXPECT_FALSE(banner.intersects(name));
+    for (const Rect& mark : boxesOf("won")) {
+        EXPECT_FALSE(banner.intersects(mark));
+        EXPECT_TRUE(isOnScreen(mark));
+    }
+    for (const TableSeat* seat : game().getSeats()->getSeats()) {
+        for (const TableCard* card : seat->isMine() ? CardViews{} : seat->getCards()->getCards()) {
+            for (const Rect& mark : marks)
+                EXPECT_FALSE(card->getWorldBox().intersects(mark));
+            for (const Rect& name : names)
+                EXPECT_FALSE(card->getWorldBox().intersects(name));
+        }
+    }
+    for (const Rect& mark : marks)
+        EXPECT_TRUE(isOnScreen(mark));
+
+    server.push(Message(Op::Idle));
+    waitForNotice(Text::IdleWarning);
+    app.runFor(0.5);
+    app.screenshot("table-notice");
+    const Rect notice = app.find("toast")->getWorldBox();
+    for (const char* button : {"back", "tablePanel", "share", "openChat", "jackpot"})
+        EXPECT_FALSE(notice.intersects(app.find(button)->getWorldBox())) << button;
+    for (const std::string& covered : {"playerName", "won", "lost", "winBanner"}) {
+        for (const Rect& box : boxesOf(covered))
+            EXPECT_FALSE(notice.intersects(box)) << covered;
+    }
+}
+
 TEST_F(Game, AnInstantWinPaysTheJackpotAfterItsShow)
 {
     Table& table = sitDown();
@@ -151,6 +228,25 @@ TEST_F(Game, AnOpponentsInstantWinWithoutAnUpdateLeavesTheJackpotAlone)
     waitUntilInStep();
     app.runFor(6);
     EXPECT_EQ(app.textOf("jackpot"), fmt::format("{:012}", jackpot));
+}
+
+TEST_F(Game, ASecondInstantWinDropsTheJackpotWinHeldForTheFirst)
+{
+    sitDown().isPaused = true;
+    const int64_t held = 777'777;
+    server.push(Message(Op::InstantWin).i8(1).i8(0));
+    server.push(Message(Op::JackpotWin).i8(1).i64(held));
+    server.push(Message(Op::InstantWin).i8(1).i8(0));
+    settle();
+    bool showsHeld = false;
+    app.waitUntil(
+        [&] {
+            showsHeld |= app.isVisible("jackpotBurst") || app.showsText(Formats::number(held));
+            return !game().isAnimating();
+        },
+        60, "both instant wins");
+    waitForResult();
+    EXPECT_FALSE(showsHeld);
 }
 
 TEST_F(Game, TheJackpotEndsOnTheRightDigits)
@@ -218,7 +314,7 @@ TEST_F(Game, CardsAreSortedDraggedAndCheckedBeforeTheyAreSent)
     playShortGame(0, 3);
     tapCard(parseCards("3b")[0]);
     app.tap("discard");
-    app.waitForText(R::text(Text::InvalidHand));
+    waitForNotice(Text::InvalidHand);
     EXPECT_TRUE(server.received(Op::Discard).empty());
 
     tapCard(parseCards("3b")[0]);
@@ -228,16 +324,33 @@ TEST_F(Game, CardsAreSortedDraggedAndCheckedBeforeTheyAreSent)
 
 TEST_F(Game, ATurnThatRunsOutWarnsThePlayerAndATouchAnswers)
 {
-    Table& table = sitDown();
-    dealShortGame();
-    playShortGame(0, 3);
-    table.isPaused = false;
-    app.waitForText(R::text(Text::IdleWarning));
+    Table& table = missTheFirstOwnTurn();
     table.isPaused = true;
     waitUntilInStep();
     tapCard(parseCards("3b")[0]);
     waitForRequest(Op::Idle);
     EXPECT_FALSE(table.seatOf(server.player()).isIdle);
+}
+
+// The tap that tells the server that the player is back also presses what it touched, so one missed turn costs no seat.
+TEST_F(Game, APassAfterAMissedTurnAnswersAndPassesAndKeepsTheSeat)
+{
+    Table& table = missTheFirstOwnTurn();
+    bool hasPassed = false;
+    playToTheEnd([&] {
+        if (hasPassed || table.lastCards.empty())
+            return;
+        hasPassed = true;
+        const size_t discards = server.received(Op::Discard).size();
+        app.tap("pass");
+        EXPECT_EQ(waitForRequest(Op::Discard, discards + 1).cards(), loopback::Cards{});
+        EXPECT_EQ(server.received(Op::Idle).size(), 1u);
+        app.waitUntil([&] { return !table.isTurnOf(server.player()); }, 5, "the pass");
+    });
+    ASSERT_TRUE(hasPassed);
+    EXPECT_EQ(server.sent(Op::Idle).size(), 1u) << "no turn ran out again";
+    app.waitUntil([&] { return table.status != Status::Finished; }, 30, "the next game");
+    EXPECT_EQ(server.player().table, &table);
 }
 
 TEST_F(Game, TheTurnRingEmptiesAndFollowsTheServerAfterASync)

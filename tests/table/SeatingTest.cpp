@@ -90,9 +90,9 @@ TEST_F(Seating, LeavingInMidGameWaitsForTheResultAndCanBeTakenBack)
     sitDown();
     dealShortGame();
     app.tap("back");
-    app.waitForText(R::text(Text::LeaveRegistered));
+    waitForNotice(Text::LeaveRegistered);
     app.tap("leavePending");
-    app.waitForText(R::text(Text::LeaveWithdrawn));
+    waitForNotice(Text::LeaveWithdrawn);
     app.tap("back");
     app.waitFor("leavePending");
 
@@ -129,14 +129,32 @@ TEST_F(Seating, ALeaveForAPlaceWithoutASeatIsTheOwnAndWaitsForTheDeal)
     app.waitForScene(SceneId::GameLobby);
 }
 
+std::string nameOfReason(const testing::TestParamInfo<loopback::Leave>& info)
+{
+    constexpr const char* kNames[] = {"Left", "AfterThisGame", "Withdrawn"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+class RemovedWithoutASeat : public TableScenario, public testing::WithParamInterface<loopback::Leave> {};
+
+// Even a reason that would only register or withdraw a leave takes a player who has no seat back to the room.
+TEST_P(RemovedWithoutASeat, GoesBackToTheRoom)
+{
+    sitDownUnseen();
+    settle();
+    ASSERT_TRUE(game().getSeats()->getMySeat()->isEmpty());
+    server.push(Message(Op::LeaveTable).i8(Table::kNobody).i8(static_cast<int>(GetParam())));
+    app.waitForScene(SceneId::GameLobby);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seating, RemovedWithoutASeat,
+                         testing::Values(loopback::Leave::Left, loopback::Leave::AfterThisGame,
+                                         loopback::Leave::Withdrawn),
+                         nameOfReason);
+
 TEST_F(Seating, NothingCanBePressedIntoACrashBeforeTheTableIsKnown)
 {
-    Table& table = server.openTable({.bots = 3});
-    table.isPaused = true;
-    server.answer(Op::TableInfo, Op::StartSync);
-    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
-    waitForRequest(Op::TableInfo);
-    table.seatOf(server.player()).hasArrived = table.seatOf(server.player()).isLive = true;
+    Table& table = sitDownUnseen();
     table.setBet(500'000);
     server.push(Message(Op::TableLimit).i8(4).text(""));
     table.deal();

@@ -1,6 +1,7 @@
 #include "table/TableScenario.h"
 
 #include "core/session/Global.h"
+#include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "game/table/TableScene.h"
 
@@ -65,6 +66,17 @@ loopback::Cards TableScenario::selectedCards() const
 TableCard* TableScenario::viewOf(loopback::Card card) const
 {
     return hand().getCard(CardData::parseCard(toText({card})));
+}
+
+Table& TableScenario::sitDownUnseen()
+{
+    Table& table = server.openTable({.bots = 3});
+    table.isPaused = true;
+    server.answer(Op::TableInfo, Op::StartSync);
+    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
+    waitForRequest(Op::TableInfo);
+    table.seatOf(server.player()).hasArrived = table.seatOf(server.player()).isLive = true;
+    return table;
 }
 
 void TableScenario::dealShortGame()
@@ -200,6 +212,18 @@ void TableScenario::waitUntilInStep()
                                  serversPicture());
     }
     EXPECT_EQ(app.textOf("gold"), Formats::number(server.player().gold));
+}
+
+void TableScenario::waitForNotice(Text id)
+{
+    // A line ends where a space was.
+    const auto unspaced = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    const std::string wanted = unspaced(R::text(id));
+    app.waitUntil([&] { return app.isVisible("toast") && unspaced(app.textOf("toast")) == wanted; }, 30,
+                  "the notice \"" + R::text(id) + '"');
 }
 
 void TableScenario::waitForResult()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/table/GameTable.h"
+#include "ids/Text.h"
 #include "support/Scenario.h"
 
 namespace tolvy {
@@ -38,6 +39,9 @@ protected:
     loopback::Cards selectedCards() const;
     TableCard* viewOf(loopback::Card card) const;
 
+    /// Launches the client to a paused table whose details it asks for and never gets, so that it hears the table's
+    /// events with no seat of its own.
+    Table& sitDownUnseen();
     /// Deals the short game at a paused table, and waits until the client shows it.
     void dealShortGame();
     /// Makes the short game's moves from `first` up to but not including `end`.
@@ -54,6 +58,8 @@ protected:
     /// Waits until the own cards, the counts, the turn, the hand to beat and everyone's gold are the server's.
     void waitUntilInStep();
     void waitForResult();
+    /// Waits for a notice of the table with that text, which may take more than one line.
+    void waitForNotice(Text id);
 
 private:
     std::string clientsPicture() const;

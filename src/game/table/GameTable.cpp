@@ -201,7 +201,10 @@ void GameTable::whenTableLeave(BufferReader* in)
 {
     const int8_t position = in->readByte();
     const auto reason = static_cast<LeaveReason>(in->readByte());
-    if (position < 0 || isMine(position))
+    if (position < 0 && mySeat()->isEmpty())
+        // Without a seat of its own the player has no game to wait for, so whatever the reason, they are off the table.
+        tableLeave(LeaveReason::Left);
+    else if (position < 0 || isMine(position))
         whenMyLeave(reason);
     else if (!seats_->getSeat(position))
         // A place that no seat has can only be the player's own, which the server has already given up.
@@ -272,7 +275,7 @@ void GameTable::setJackpot(int64_t amount)
 void GameTable::whenIdle(BufferReader*)
 {
     if (!std::exchange(data_->idle, true))
-        Toasts::top(Text::IdleWarning);
+        notify(Text::IdleWarning);
 }
 
 void GameTable::whenChat(const ChatData* message)

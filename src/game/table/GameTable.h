@@ -7,6 +7,7 @@
 #include "game/table/panels/TableTimer.h"
 #include "game/table/seats/TableSeats.h"
 #include "social/chat/ChatManager.h"
+#include "ui/widgets/Toasts.h"
 
 #include <optional>
 
@@ -60,6 +61,8 @@ public:
     void sendPass();
     void sendChat(const std::string& text);
     void sendLeaveTable();
+    /// Tells the player something for a few seconds, across the felt between the seats.
+    void notify(const Words& text, float seconds = Toasts::kUsualSeconds);
 
     /// Hears that the seat is given up, before the scene is left.
     void onSessionEnded(std::function<void(LeaveReason)> ended) { sessionEnded_ = std::move(ended); }

@@ -12,6 +12,7 @@
 #include "network/wire/BKEvent.h"
 #include "network/wire/BufferReader.h"
 #include "network/wire/Events.h"
+#include "ui/actions/Effects.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/scene/SceneManager.h"
 #include "ui/widgets/GeneralErrorMessages.h"
@@ -19,6 +20,11 @@
 
 namespace tolvy {
 namespace {
+
+constexpr char kNoticeName[] = "tableNotice";
+constexpr float kNoticeFadeSeconds = 0.2f;
+/// Between a notice and the seats beside it.
+constexpr float kNoticeMargin = 30;
 
 PlayerLocation* location()
 {
@@ -73,8 +79,9 @@ void GameTable::sendJoinTable(int32_t tableId, const std::string& password)
         location()->table = seat->tableId;
         sendGetTableInfo();
     };
-    JoinTableCommand::send(tableId, password, guarded(this, joined),
-                           [](JoinTableFailedData* refusal) { Toasts::top(GeneralErrorMessages::get(refusal)); });
+    JoinTableCommand::send(
+        tableId, password, guarded(this, joined),
+        guarded(this, [this](JoinTableFailedData* refusal) { notify(GeneralErrorMessages::get(refusal)); }));
 }
 
 void GameTable::sendChangeBetMoney(int64_t bet)
@@ -96,7 +103,7 @@ void GameTable::sendDiscard(const Hand* hand)
     if (hand && hand->canPlayAgainst(data_->getLastHand()))
         DiscardCommand::send(hand->getCards());
     else
-        Toasts::top(Text::InvalidHand);
+        notify(Text::InvalidHand);
 }
 
 void GameTable::sendPass()
@@ -108,6 +115,29 @@ void GameTable::sendPass()
 void GameTable::sendChat(const std::string& text)
 {
     ChatManager::getInstance()->sendChat(ChatType::Table, text);
+}
+
+/// The felt between the side seats and between the own seat and the top one holds no name, ribbon or button, except
+/// for the own buttons, which lie just above the own seat; so a notice goes in the middle of that space, over the
+/// cards last played at most.
+void GameTable::notify(const Words& text, float seconds)
+{
+    const Rect left = seats_->getSeatAt(SeatPlace::Left)->getWorldBox();
+    const Rect right = seats_->getSeatAt(SeatPlace::Right)->getWorldBox();
+    const Rect top = seats_->getSeatAt(SeatPlace::Top)->getWorldBox();
+    const Vec2 middle{(left.maxX() + right.minX()) / 2, (mySeat()->getWorldBox().maxY() + top.minY()) / 2};
+    const float width = right.minX() - left.maxX() - 2 * kNoticeMargin;
+
+    ToastGeneric* toast = Toasts::createSideToast(text, seconds, kNoticeName, width);
+    Node* strip = toast->getNode();
+    toast->onShow(guarded(this, [this, strip, middle] {
+        TUI::alignCenter(strip, this, middle - getWorldBox().center());
+        Effects::fadeIn(strip, kNoticeFadeSeconds, 0);
+    }));
+    toast->onHide([toast, strip] {
+        Effects::run(strip, act::fadeOut(kNoticeFadeSeconds), false, [toast](Node*) { toast->close(); });
+    });
+    Toasts::add(toast);
 }
 
 // Leaving

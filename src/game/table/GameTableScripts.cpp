@@ -301,8 +301,9 @@ ScriptAction* GameTable::finishGame(FinishGameData* result)
 void GameTable::whenAutoWin(BufferReader* in)
 {
     const Retained<FinishGameData> result = creditResult(in);
-    if (!heldJackpot_)
-        heldJackpot_ = HeldJackpot{data_->getInfo() ? data_->getInfo()->jackpot : 0, nullptr};
+    // Each instant win holds the jackpot anew, so a win held for an earlier one goes. The amount is the last one heard.
+    const int64_t shown = data_->getInfo() ? data_->getInfo()->jackpot : 0;
+    heldJackpot_ = HeldJackpot{heldJackpot_ ? heldJackpot_->amount : shown, nullptr};
     scripts_->enqueue(step::inTurn(
         {
             step::later([this, result] { return autoWin(result); }),

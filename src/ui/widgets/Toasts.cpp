@@ -76,14 +76,14 @@ ToastBase* Toasts::add(ToastBase* toast)
     return toast;
 }
 
-ToastGeneric* Toasts::createSideToast(const Words& text, float seconds, const std::string& name)
+ToastGeneric* Toasts::createSideToast(const Words& text, float seconds, const std::string& name, float width)
 {
     NineSlice* strip = TSprite::scaleSprite(kStripCaps, Picture::Toast);
     ToastGeneric* toast = toastOn(strip, seconds, name);
-    toast->onInit([strip, text] {
-        Node* message =
-            RichText::createAlignText(text, Align::Center, TUI::screenWidth() - kStripPadding.width)->getNode();
-        TUI::fitWidth(strip);
+    toast->onInit([strip, text, width] {
+        const float across = width > 0 ? width : TUI::screenWidth();
+        Node* message = RichText::createAlignText(text, Align::Center, across - kStripPadding.width)->getNode();
+        width > 0 ? TUI::width(strip, width) : TUI::fitWidth(strip);
         TUI::height(strip, TUI::height(message) + kStripPadding.height);
         strip->addChild(message);
         TUI::center(message);

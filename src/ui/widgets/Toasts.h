@@ -29,7 +29,9 @@ public:
     static ToastBase* center(const Words&, Vec2, float = 0, const std::string& = {}) { return nullptr; }
 
     // The caller places these and hands them to `add`.
-    static ToastGeneric* createSideToast(const Words& text, float seconds, const std::string& name = {});
+    /// A strip as wide as the screen, or as `width` when that is given.
+    static ToastGeneric* createSideToast(const Words& text, float seconds, const std::string& name = {},
+                                         float width = 0);
     static ToastGeneric* tip(const Words& text, float seconds, const std::string& name = {});
     /// A speech bubble for a seat on that side of the table.
     static ToastGeneric* gameChat(const Words& text, Align side, float seconds, const std::string& name = {});

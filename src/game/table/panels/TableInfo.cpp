@@ -96,7 +96,7 @@ void TableInfo::layOutPanel()
 void TableInfo::initRightSide()
 {
     search_ = named("findTable", Buttons::simple(Picture::TableSearchButton, [this] { findTable(); }))->getNode();
-    ButtonBase* share = named("share", Buttons::simple(Picture::TableShareButton, shareScreenshot));
+    ButtonBase* share = named("share", Buttons::simple(Picture::TableShareButton, [this] { shareScreenshot(); }));
     ButtonBase* chat =
         named("openChat", Buttons::simple(Picture::TableChatButton, [this] { table_->getChat()->show(); }));
     chat->setSound(Sound::OpenChat);
@@ -141,7 +141,7 @@ void TableInfo::updateTableSync(bool changed)
     back_->setVisible(!isLeaving);
     leavePending_->setVisible(isLeaving);
     if (isLeaving || (changed && table_->isPlaying()))
-        Toasts::top(isLeaving ? Text::LeaveRegistered : Text::LeaveWithdrawn, kLeaveToastSeconds);
+        table_->notify(isLeaving ? Text::LeaveRegistered : Text::LeaveWithdrawn, kLeaveToastSeconds);
     updateStatus();
 }
 
@@ -164,7 +164,7 @@ void TableInfo::findTable()
 {
     debug("btnTableSearch");
     if (table_->isMyselfPlaying())
-        Toasts::top(Text::CannotChangeTableNow);
+        table_->notify(Text::CannotChangeTableNow);
     else if (const TableInfoData* info = table_->getData()->getInfo())
         Dialogs::findTable({info->tableId}, guarded(table_, std::bind_front(&GameTable::joinTableCallback, table_)));
     debug("btnTableSearch done");
@@ -174,7 +174,7 @@ void TableInfo::shareScreenshot()
 {
     FacebookService* facebook = FacebookService::getInstance();
     if (!facebook->isFBAppInstalled()) {
-        Toasts::top(Text::FacebookAppMissing);
+        table_->notify(Text::FacebookAppMissing);
         return;
     }
     Director::getInstance()->captureScreen(R::text(FileName::Screenshot), [facebook](bool saved,

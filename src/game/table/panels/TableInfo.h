@@ -22,7 +22,7 @@ public:
     void updateTableSync(bool changed);
     void updateJackpot();
     void updateJackpotValue(int64_t amount) { counter_->show(amount); }
-    static void shareScreenshot();
+    void shareScreenshot();
 
     /// The amount last shown, at whichever table.
     static inline int64_t jackpot = 0;

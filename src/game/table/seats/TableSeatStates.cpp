@@ -15,6 +15,8 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kOutcomeSlide = 100;
 constexpr float kBannerSlide = 400;
 constexpr float kBannerDelay = 0.2f;
+/// Between the own banner and the own mark, and the edge of the screen.
+constexpr float kBannerGap = 20;
 constexpr float kMoneyRise = 50;
 constexpr float kMoneySeconds = 2;
 /// A wider amount would lie over the cards that are turned up beside the avatar.
@@ -107,6 +109,16 @@ void OtherStates::raise()
     }
 }
 
+float OtherStates::marksRight() const
+{
+    float right = 0;
+    for (Grid* panel : marks()) {
+        if (panel->getNode()->isVisible())
+            right = std::max(right, TUI::rightMost(panel->getNode()));
+    }
+    return right;
+}
+
 void OtherStates::showToiTrang()
 {
     show(instantWin_);
@@ -184,7 +196,14 @@ ScriptAction* MyStates::showLose(int64_t amount)
 ScriptAction* MyStates::showBanner(Node* banner, Key name) const
 {
     return step::later([this, banner, name] {
+        // Centred on the seat where there is room. On a narrower screen it moves off the own mark, and shrinks to what
+        // is left before the edge.
+        const float left = marksRight() + kBannerGap;
+        const float room = TUI::width(banner->getParent()) - kBannerGap - left;
+        banner->setScale(std::min(1.f, room / banner->getContentSize().width));
         TUI::alignCenter(banner, seat_);
+        if (TUI::left(banner) < left)
+            TUI::left(banner, left);
         TableDeck::raise(banner);
         return bounceIn(banner, kBannerSlide, kBannerDelay, name);
     });

@@ -49,6 +49,10 @@ public:
     ScriptAction* showMoneyChange(int64_t amount) override;
     void raise() override;
 
+protected:
+    /// The right edge of the marks that show over the avatar, in the deck's space; 0 when none shows.
+    float marksRight() const;
+
 private:
     /// An amount above the word for a win or a loss.
     struct Outcome {

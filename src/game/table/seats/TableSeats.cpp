@@ -26,6 +26,12 @@ void TableSeats::initContent()
     }
 }
 
+TableSeat* TableSeats::getSeatAt(SeatPlace place) const
+{
+    const auto found = std::ranges::find(seats_, place, [](const auto& seat) { return seat->getFormat()->place; });
+    return found == seats_.end() ? nullptr : found->get();
+}
+
 // Seating
 
 void TableSeats::updateTableInfo()

@@ -31,6 +31,8 @@ public:
     TableSeat* getSeat(int8_t position) const;
     TableSeat* getOccupiedSeat(int8_t position) const;
     TableSeat* getSeatByPlayer(int32_t playerId) const;
+    /// Hidden or not.
+    TableSeat* getSeatAt(SeatPlace place) const;
     /// The visible ones, in the order of play.
     Seats getSeats() const;
     Seats getPlayingSeats() const { return getSeats(&TableSeat::isPlaying); }
