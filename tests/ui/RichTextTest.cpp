@@ -78,6 +78,22 @@ TEST_F(Rich, NoLineStartsWithAPunctuationMark)
     };
     for (const Case& each : cases)
         EXPECT_EQ(labelsOf(RichText::create(each.text, 40, widthOf(each.widest) + 1)), each.lines) << each.text;
+
+    // A mark in a piece of its own stays on the line of the word before it, which just fits.
+    const float width = widthOf("Tối nay làm vài ván ") + widthOf("nhé") + 1;
+    RichText* text = RichText::create("Tối nay làm vài ván <text color=\"#F2C14E\">nhé</text>?! Được", 40, width);
+    const auto labelOf = [&](const std::string& start) -> Node* {
+        for (Node* child : text->getNode()->getChildren()) {
+            if (auto* label = dynamic_cast<Label*>(child); label && label->getText().starts_with(start))
+                return label;
+        }
+        return nullptr;
+    };
+    Node* word = labelOf("nhé");
+    Node* mark = labelOf("?!");
+    ASSERT_TRUE(word && mark);
+    EXPECT_EQ(TUI::top(mark), TUI::top(word));
+    EXPECT_EQ(TUI::top(word), TUI::top(TUI::child(text->getNode(), 0)));
 }
 
 TEST_F(Rich, ShowsTypedTextAsItStandsAndLinksTheSender)

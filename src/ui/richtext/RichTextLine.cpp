@@ -14,13 +14,28 @@ constexpr std::string_view kEllipsis = "…";
 
 /// Every mark but an opening bracket belongs to the word before it, so no line may begin with one. Only so many blanks
 /// are looked past, as this is asked at every place where a line might end.
+/// How many bytes of a mark begin the text: none when it begins otherwise.
+size_t markLength(std::string_view text)
+{
+    if (text.starts_with(kEllipsis))
+        return kEllipsis.size();
+    return !text.empty() && ExString::isSymbol(text[0]) && kOpeningMarks.find(text[0]) == text.npos ? 1 : 0;
+}
+
 bool beginsWithMark(std::string_view rest)
 {
     rest = rest.substr(0, kMostLineBytes);
     rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
-    if (rest.empty())
-        return false;
-    return (ExString::isSymbol(rest[0]) && kOpeningMarks.find(rest[0]) == rest.npos) || rest.starts_with(kEllipsis);
+    return markLength(rest) > 0;
+}
+
+/// The marks, and no blank before them, with which a text begins.
+size_t leadingMarks(std::string_view text)
+{
+    size_t length = 0;
+    for (size_t mark; length < kMostLineBytes && (mark = markLength(text.substr(length))) > 0;)
+        length += mark;
+    return length;
 }
 
 } // namespace
@@ -64,6 +79,10 @@ std::string RichTextLine::fit(Label* label) const
     };
 
     size_t length = longestFitting(ExString::isSymbol);
+    // Marks that come in a piece of their own, after a word of another piece, hang past the end of its line rather
+    // than begin the next one.
+    if (length == 0 && !isEmpty())
+        length = leadingMarks(text);
     if (length == 0 && isEmpty()) {
         const auto startsCharacter = [](char byte) { return (static_cast<uint8_t>(byte) & 0xC0) != 0x80; };
         length = std::max(longestFitting(startsCharacter), shorten(head, 1).size());
