@@ -24,6 +24,16 @@ protected:
         app.tap("topUp");
     }
 
+    /// The reply comes once the player is back in the lobby.
+    void leaveTheShopBeforeTheReply(Op reply, const std::function<void()>& buy)
+    {
+        enter(SceneId::Shop);
+        server.delay(reply, 2);
+        buy();
+        app.tap("back");
+        app.waitForScene(SceneId::MainLobby);
+    }
+
     /// The link breaks in place of the reply; the client comes back and asks where the money stands.
     void expectSettledAfterTheCut()
     {
@@ -38,11 +48,7 @@ protected:
 
 TEST_F(MoneyAcrossTrouble, AGoldPackSoldAfterThePlayerLeftTheShopIsCountedThere)
 {
-    enter(SceneId::Shop);
-    server.delay(Op::BuyItem, 2);
-    buyFirstGoldPack();
-    app.tap("back");
-    app.waitForScene(SceneId::MainLobby);
+    leaveTheShopBeforeTheReply(Op::BuyItem, [this] { buyFirstGoldPack(); });
     answer(Text::SuccessTitle);
     expectBalances(kGold + 5'000'000, kCoins - 100);
     EXPECT_EQ(server.received(Op::BuyItem).size(), 1u);
@@ -50,11 +56,7 @@ TEST_F(MoneyAcrossTrouble, AGoldPackSoldAfterThePlayerLeftTheShopIsCountedThere)
 
 TEST_F(MoneyAcrossTrouble, ACardUsedAfterThePlayerLeftTheShopCreditsItsCoinsThere)
 {
-    enter(SceneId::Shop);
-    server.delay(Op::CardTopUp, 2);
-    topUpByCard();
-    app.tap("back");
-    app.waitForScene(SceneId::MainLobby);
+    leaveTheShopBeforeTheReply(Op::CardTopUp, [this] { topUpByCard(); });
     answer("500 xu");
     expectBalances(kGold, kCoins + 500);
     EXPECT_EQ(server.received(Op::CardTopUp).size(), 1u);
