@@ -140,9 +140,9 @@ TDialog* Dialogs::vipRanking()
     return open(new DialogVipRanking);
 }
 
-TDialog* Dialogs::increaseVipLevel(int level, int coins, int chargedCoins)
+TDialog* Dialogs::increaseVipLevel(int level, int coins)
 {
-    return open(new DialogIncreaseVipLevel(level, coins, chargedCoins));
+    return open(new DialogIncreaseVipLevel(level, coins));
 }
 
 TDialog* Dialogs::adminMoneyChange(const std::string& title, const std::string& message, int64_t amount, MoneyKind kind)

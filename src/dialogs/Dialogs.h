@@ -51,7 +51,8 @@ public:
     // Money
     static TDialog* maNhanQua();
     static TDialog* vipRanking();
-    static TDialog* increaseVipLevel(int level, int coins, int chargedCoins);
+    /// Says the total of coins bought as it stands when the dialog shows.
+    static TDialog* increaseVipLevel(int level, int coins);
     static TDialog* adminMoneyChange(const std::string& title, const std::string& message, int64_t amount,
                                      MoneyKind kind);
 

@@ -92,7 +92,9 @@ TEST_F(InvitationTest, PagesAreToppedUpAndInvitedFriendsEarnTheBonus)
     const int64_t gold = player()->getGold();
     app.tap("sendInvitations");
     app.waitForText("10.000 vàng");
-    EXPECT_EQ(player()->getGold(), gold + 10'000);
+    // The gold comes with the balances that follow the reply.
+    app.waitUntil([&] { return player()->getGold() == gold + 10'000; });
+    EXPECT_EQ(server.player().gold, gold + 10'000);
     EXPECT_EQ(host.requests().back(), "invite id12,id14");
     waitForIdleDialog();
     app.screenshot("invite-bonus");

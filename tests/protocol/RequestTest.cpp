@@ -210,7 +210,7 @@ protected:
         login->chargedCoin = 100;
         player_->setData(login);
         *Global::getInstance()->getLocation() = {.room = 2, .table = 259};
-        VipUpgrade::onUpgraded = [](int, int, int) { heard += "upgraded"; };
+        VipUpgrade::onUpgraded = [](int, int) { heard += "upgraded"; };
         CommandUtil::setInterceptor([this](NetworkCommand* command) {
             frame_ = command->getEvent()->getSource()->getFrame();
             handlers_ = ServerAPI::getCallbacks();
@@ -305,14 +305,21 @@ TEST_F(Requests, SendNoMoreEntriesThanTheirCountByteSays)
     expectList(2, 127, 3);
 }
 
-TEST_F(Requests, AVipUpgradeIsCreditedBeforeItIsAnnounced)
+TEST_F(Requests, AVipUpgradeSetsTheLevelAndCountsOnlyThePurchaseThatItAnswers)
 {
-    VipUpgrade::onUpgraded = note;
-    BufferReader in(hex("03 00000032"), 0);
-    heard.clear();
-    VipUpgrade::apply(&in);
-    EXPECT_EQ(heard, "3 50 150");
-    EXPECT_EQ(show(player_->getVipLevel(), player_->getCoin()), "3 50");
+    player_->getData()->playerId = 7;
+    VipUpgrade::onUpgraded = [this](int level, int coins) {
+        heard = show(level, coins, player_->getVipLevel(), player_->getChargedCoin());
+    };
+    BufferReader pushed(hex("03 00000032"), 0);
+    VipUpgrade::apply(&pushed);
+    EXPECT_EQ(heard, "3 50 3 100") << "a pushed level-up follows a top-up that has counted itself";
+    EXPECT_EQ(frame_, frameOf(238, hex("00000007"), ApiVersion::hasEventIndex())) << "the balances are asked for";
+
+    BufferReader answer(hex("04 00000032"), 0);
+    VipUpgrade::applyToPurchase(&answer);
+    EXPECT_EQ(heard, "4 50 4 150");
+    EXPECT_EQ(player_->getCoin(), 0) << "the coins come with the balances";
 }
 
 TEST_F(Requests, ASessionIsNotCarriedOverWhileNobodyIsSignedIn)

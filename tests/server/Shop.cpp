@@ -46,6 +46,8 @@ const Gift kGifts[] = {{"Tân thủ", "CHAOMUNG", 0, 1'500'000}, {"Lì xì", "LI
 /// What can be redeemed only once: cards, receipts, and each player's gift codes.
 struct Redeemed {
     std::set<std::string> tokens;
+    /// How each receipt was answered, for a client that sends it again.
+    std::map<std::string, Message> receipts;
 };
 
 std::set<std::string>& redeemed(const Request& in)
@@ -150,20 +152,23 @@ void topUp(Request& in)
         in.reply(Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(kCardCoins));
 }
 
-/// A receipt is "PRODUCT/ORDER", and its signature is the receipt after "signed:".
+/// A receipt is "PRODUCT/ORDER", and its signature is the receipt after "signed:". It is credited once, and a repeat
+/// is answered as the first was.
 void verifyPurchase(Request& in)
 {
     in.text();
     const std::string receipt = in.text();
     const int* coins = std::ranges::find(kCoinAmounts, receipt.substr(0, receipt.find('/')), productOf);
-    if (coins == std::end(kCoinAmounts) || in.text() != "signed:" + receipt ||
-        !redeemed(in).insert("receipt " + receipt).second)
-        in.reply(Message(Op::VerifyPurchase).i32(0));
+    if (coins == std::end(kCoinAmounts) || in.text() != "signed:" + receipt)
+        return in.reply(Message(Op::VerifyPurchase).i32(0));
+    auto& answers = in.server.state<Redeemed>().receipts;
+    if (const auto answered = answers.find(receipt); answered != answers.end())
+        return in.reply(answered->second);
     // The client takes either as the answer, so only one is sent.
-    else if (charge(in, *coins))
-        in.reply(Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(*coins));
-    else
-        in.reply(Message(Op::VerifyPurchase).i32(*coins));
+    const Message answer = charge(in, *coins) ? Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(*coins)
+                                              : Message(Op::VerifyPurchase).i32(*coins);
+    answers.emplace(receipt, answer);
+    in.reply(answer);
 }
 
 void sendVipRanking(Request& in)

@@ -73,9 +73,16 @@ TEST_F(Vip, ShowsTheNextLevelSellsTheOfferOnceAndFollowsALevelUp)
     EXPECT_EQ(app.textOf("gold"), "105.000.000");
     EXPECT_TRUE(app.isVisible("vipOfferTaken") && !app.isVisible("vipOffer"));
 
+    // A top-up by text message: the server credits the coins, says so, and then that the level has risen.
+    server.player().coins += 50'000;
+    server.player().chargedCoins += 50'000;
+    server.player().vipLevel = 127;
+    server.push(Message(Op::MoneyCredited).i64(0).i32(50'000));
     server.push(Message(Op::VipLevelUp).i8(127).i32(50'000));
+    answer("50.000");
     answer("56.000", "close");
     EXPECT_THAT(app.textOf("vipCard"), HasSubstr("56.000"));
+    expectBalances(105'000'000, 59'500);
     app.screenshot("vip-top-level");
 }
 

@@ -276,7 +276,7 @@ TEST_F(Pushes, ChangeTheSessionAndTheStores)
 
 TEST_F(Pushes, AreHandedUpOneAFrame)
 {
-    VipUpgrade::onUpgraded = [&](int level, int, int) { journal.push_back("vip " + std::to_string(level)); };
+    VipUpgrade::onUpgraded = [&](int level, int) { journal.push_back("vip " + std::to_string(level)); };
     GlobalHandlers::onWebPage = [&](DialogWebviewData* page) { journal.push_back(page->title); };
     GlobalHandlers::onChat = [&](ChatData* chat) { journal.push_back(chat->text); };
     queue(131, [](BufferWriter& out) { out.writeByte(4), out.writeInt(10); });

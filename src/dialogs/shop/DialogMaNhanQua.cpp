@@ -51,15 +51,6 @@ int64_t amountOf(const MaNhanQuaData* gift)
     return Formats::toLong(gift->message);
 }
 
-void credit(const MaNhanQuaData* gift)
-{
-    PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    if (gift->giftType == MoneyKind::Gold)
-        player->increaseGold(amountOf(gift), true);
-    else if (gift->giftType == MoneyKind::Coins)
-        player->increaseCoin(Formats::toInt(gift->message), true);
-}
-
 } // namespace
 
 DialogMaNhanQua::DialogMaNhanQua() : DialogCommon(Text::GiftCodeTitle) {}
@@ -157,7 +148,6 @@ void DialogMaNhanQua::onClaimGift()
     });
     // The server has paid, whether the dialog is still there or not.
     const auto paid = [](MaNhanQuaData* gift) {
-        credit(gift);
         SceneManager::getInstance()->addPendingAction(
             [gift = Retained<MaNhanQuaData>(gift)] { showMaNhanQuaResult(gift); });
     };

@@ -68,11 +68,10 @@ Node* rankMarker(int rank)
 Node* DialogIncreaseVipLevel::createContent()
 {
     Node* panel = addPanel(Picture::VipLevelUpPanel, Text::Vip);
-    const std::string message =
-        Formats::format(Text::VipLevelUp, Formats::number(addedCoins_), Formats::number(chargedCoins_));
+    message_ = RichText::create(describe(), kMessageFontSize, TUI::width(panel) - kMessageMargins);
 
     Grid* grid = Grid::create();
-    grid->add(RichText::create(message, kMessageFontSize, TUI::width(panel) - kMessageMargins)->getNode());
+    grid->add(message_->getNode());
     grid->addSpace(kRibbonGap);
     grid->add(TSprite::sprite(Picture::VipLevelUpRibbon));
     grid->addSpace(kRibbonGap);
@@ -80,6 +79,18 @@ Node* DialogIncreaseVipLevel::createContent()
     grid->updateLayout();
     place(panel, grid->getNode(), Align::TopCenter, {0, kMessageTop});
     return panel;
+}
+
+void DialogIncreaseVipLevel::onOpened()
+{
+    message_->setText(describe());
+    DialogPanel::onOpened();
+}
+
+std::string DialogIncreaseVipLevel::describe() const
+{
+    return Formats::format(Text::VipLevelUp, Formats::number(addedCoins_),
+                           Formats::number(Global::getInstance()->getPlayerInfo()->getChargedCoin()));
 }
 
 Node* DialogVipRanking::createContent()

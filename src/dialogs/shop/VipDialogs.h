@@ -4,14 +4,14 @@
 #include "dialogs/DialogPanel.h"
 #include "network/data/shop/VipRecords.h"
 #include "ui/grid/GridView.h"
+#include "ui/richtext/RichText.h"
 
 namespace tolvy {
 
 /// Congratulates the player on a new VIP level.
 class DialogIncreaseVipLevel : public DialogPanel {
 public:
-    DialogIncreaseVipLevel(int level, int addedCoins, int chargedCoins)
-        : level_(level), addedCoins_(addedCoins), chargedCoins_(chargedCoins)
+    DialogIncreaseVipLevel(int level, int addedCoins) : level_(level), addedCoins_(addedCoins)
     {
         // It follows a purchase, whose own answer is read first.
         waitsItsTurn = true;
@@ -19,10 +19,13 @@ public:
 
 private:
     Node* createContent() override;
+    /// Once it has waited its turn, the purchase's own answer has counted the coins into the total.
+    void onOpened() override;
+    std::string describe() const;
 
     int level_;
     int addedCoins_;
-    int chargedCoins_;
+    Retained<RichText> message_;
 };
 
 /// Lists the VIP members, with the player's own row pinned above them.

@@ -180,7 +180,6 @@ void DialogBet::place(const std::string& amountText, int score1, int score2)
         // The server has taken the stake whether or not the dialog, or its scene, is still there.
         settled(
             [onPlaced = onPlaced_](PlaceCuocData* placed) {
-                Global::getInstance()->getPlayerInfo()->increaseGold(-placed->amount, true);
                 callIfSet(onPlaced, placed->amount);
                 SceneManager::getInstance()->addPendingAction([] { DialogNotice::alert(Text::BetPlaced); });
             },

@@ -306,7 +306,6 @@ void FootballBetScene::claim(int32_t cuocId, Callback markRow)
 
 void FootballBetScene::settleClaim(const ClaimWinCuocData* paid)
 {
-    Global::getInstance()->getPlayerInfo()->increaseGold(paid->golds, true);
     const std::string amount = Formats::number(paid->golds);
     SceneManager::getInstance()->addPendingAction([amount] {
         DialogNotice::alert(Text::WinClaimedTitle, Formats::format(Text::WinClaimed, amount, amount), {}, {}, {});

@@ -43,6 +43,16 @@ void Request::sendMoney(Reply<> timedOut, Reply<> lost)
     CommandUtil::sendMoney(event_, &payload_, kDefaultTimeout, std::move(timedOut), std::move(lost));
 }
 
+void Request::sendPurchase(Reply<> dropped)
+{
+    CommandUtil::sendKept(event_, &payload_, Redo::Money, std::move(dropped));
+}
+
+void Request::sendBalanceRead(Reply<> dropped)
+{
+    CommandUtil::sendKept(event_, &payload_, Redo::Balances, std::move(dropped));
+}
+
 void Request::sendReset(ConnectFailureHandler unreachable)
 {
     CommandUtil::sendReset(event_, &payload_, std::move(unreachable));

@@ -74,6 +74,11 @@ public:
     /// player is by then; when the link drops first, the balances are asked for instead (`MoneyRequests`). Unless
     /// `timedOut` is given, a time-out reconnects. `lost` is called once the balances are in, when the reply was lost.
     void sendMoney(Reply<> timedOut = {}, Reply<> lost = {});
+    /// For a purchase that the player has paid for: as `sendMoney`, but when the link drops before the reply, `dropped`
+    /// is called at once, for the purchase to be sent again. Its receipt names it, so the server can tell a repeat.
+    void sendPurchase(Reply<> dropped);
+    /// For the read of the balances that money requests move (`Redo::Balances`).
+    void sendBalanceRead(Reply<> dropped);
     /// Closes the connection and sends over a new one.
     void sendReset(ConnectFailureHandler unreachable = {});
 

@@ -8,16 +8,24 @@
 namespace tolvy {
 namespace {
 
-Request verification(Event event, const ValueReply<int32_t>& credited, const Reply<>& refused)
+void verify(Request& request, Event event, const ValueReply<int32_t>& credited, const Reply<>& refused,
+            const PurchaseEnds& ends)
 {
-    const auto whenVerified = [credited, refused](BufferReader* in) {
+    const auto whenVerified = [credited, refused, answered = ends.answered](BufferReader* in) {
         const int32_t coins = in->readInt();
         if (coins > 0 && credited)
             credited(coins);
         else if (coins <= 0 && refused)
             refused();
+        if (answered)
+            answered();
     };
-    return Request(event).on(event, whenVerified).on(Event::VipLevelUp, VipUpgrade::apply);
+    const auto whenPromoted = [answered = ends.answered](BufferReader* in) {
+        VipUpgrade::applyToPurchase(in);
+        if (answered)
+            answered();
+    };
+    request.on(event, whenVerified).on(Event::VipLevelUp, whenPromoted).sendPurchase(ends.dropped);
 }
 
 } // namespace
@@ -35,25 +43,23 @@ void BuyItemCommand::send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<B
 void NTCommand::send(const std::string& first, const std::string& second, int8_t provider, Reply<NTData> answered,
                      Reply<> timedOut)
 {
-    // The handle lives as long as the request waits, which lets a level-up that overtakes the reply be told apart.
-    const Reply<NTData> reply = [answered, waiting = VipUpgrade::awaitTopUp()](NTData* result) {
-        if (answered)
-            answered(result);
-    };
-    Request(Event::CardTopUp).on(Event::CardTopUp, reply).write(first, second, provider).sendMoney(timedOut);
+    Request(Event::CardTopUp).on(Event::CardTopUp, answered).write(first, second, provider).sendMoney(timedOut);
 }
 
 void VerifyTransactionGoogleIAPCommand::send(const std::string& first, const std::string& second,
-                                             const std::string& appId, ValueReply<int32_t> credited, Reply<> refused)
+                                             const std::string& appId, ValueReply<int32_t> credited, Reply<> refused,
+                                             PurchaseEnds ends)
 {
-    verification(Event::VerifyGoogleIap, credited, refused)
-        .write(R::text(Token::PurchaseStoreTag), first, second, appId)
-        .sendMoney();
+    Request request(Event::VerifyGoogleIap);
+    verify(request.write(R::text(Token::PurchaseStoreTag), first, second, appId), Event::VerifyGoogleIap, credited,
+           refused, ends);
 }
 
-void VerifyTransactionReceipeCommand::send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused)
+void VerifyTransactionReceipeCommand::send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused,
+                                           PurchaseEnds ends)
 {
-    verification(Event::VerifyReceipt, credited, refused).write(receipt).sendMoney();
+    Request request(Event::VerifyReceipt);
+    verify(request.write(receipt), Event::VerifyReceipt, credited, refused, ends);
 }
 
 void ValidateGoogleIAPCommand::send(const std::string& first, const std::string& second, ValueReply<bool> answered)

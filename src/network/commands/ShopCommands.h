@@ -24,15 +24,22 @@ struct NTCommand {
 
 // A verified purchase is answered with the coins credited, or with a new VIP level, which `VipUpgrade` takes.
 
+/// What becomes of a verification besides its answer: `answered` follows whichever answer comes, and `dropped` is
+/// called when the link drops before one, for the purchase to be sent again.
+struct PurchaseEnds {
+    Reply<> answered;
+    Reply<> dropped;
+};
+
 /// Has the server verify a purchase from the store.
 struct VerifyTransactionGoogleIAPCommand {
     static void send(const std::string& first, const std::string& second, const std::string& appId,
-                     ValueReply<int32_t> credited, Reply<> refused);
+                     ValueReply<int32_t> credited, Reply<> refused, PurchaseEnds ends = {});
 };
 
 /// Has the server verify a purchase by its receipt.
 struct VerifyTransactionReceipeCommand {
-    static void send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused);
+    static void send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused, PurchaseEnds ends = {});
 };
 
 /// Asks whether a purchase is genuine.

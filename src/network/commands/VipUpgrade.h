@@ -1,33 +1,26 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 namespace tolvy {
 
 class BufferReader;
 
-/// Takes the message that a purchase has raised the player's VIP level, whether it comes as a reply or as a push.
+/// Takes the message that a top-up has raised the player's VIP level: the new level and the top-up's coins. It sets
+/// the level and congratulates the player; the coins themselves come with the balances that follow it.
 ///
-/// A card top-up that raises the level is told twice: by the top-up's own reply and by this message, and both carry
-/// the card's coins. Whichever comes first counts them, and the other does only the rest of its work:
-/// - a reply whose coins lift the coins bought in all to a level above the player's own expects that level's message,
-///   which then only sets the level;
-/// - this message, coming while a top-up waits for its reply, notes its coins as counted, and a reply that carries
-///   the same coins then only says so.
-/// A message that no top-up goes with, as for a top-up by text message, counts its coins.
+/// Only the total of coins ever bought is the client's own count, since nothing but the login record carries it. Each
+/// top-up adds to it once, by the message that answers it: a card's reply, a purchase's verification, or this message
+/// where it is that answer. Pushed by itself, this message follows a top-up that its own message counts.
 class VipUpgrade {
 public:
-    /// Sets the level, credits the coins unless a top-up's reply has, and calls `onUpgraded`.
+    /// Pushed by itself.
     static void apply(BufferReader* in);
-
-    /// A card top-up waits for its reply for as long as the handle is kept.
-    static std::shared_ptr<void> awaitTopUp();
-    /// A card top-up's reply has brought these coins: credits them unless its level's message already has.
-    static void creditTopUp(int coins);
+    /// As the answer to a purchase's verification.
+    static void applyToPurchase(BufferReader* in);
 
     /// Installed by the application, to congratulate the player.
-    static inline std::function<void(int level, int coins, int chargedCoins)> onUpgraded;
+    static inline std::function<void(int level, int coins)> onUpgraded;
 };
 
 } // namespace tolvy

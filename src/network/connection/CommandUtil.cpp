@@ -74,7 +74,12 @@ void CommandUtil::sendRedo(Header header, BufferWriter* writer, float timeout, s
 void CommandUtil::sendMoney(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout,
                             std::function<void()> onLost)
 {
-    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Money, std::move(onLost));
+    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Money, MoneyRequests::whenLost(std::move(onLost)));
+}
+
+void CommandUtil::sendKept(Header header, BufferWriter* writer, Redo redo, std::function<void()> onDropped)
+{
+    sendNow(header, writer, kDefaultTimeout, {}, redo, std::move(onDropped));
 }
 
 void CommandUtil::sendReset(Header header, BufferWriter* writer, ConnectFailureHandler onConnectFailure, float timeout,

@@ -37,6 +37,10 @@ public:
     /// `onLost` is called once the balances have come, when the link dropped before the reply.
     static void sendMoney(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
                           std::function<void()> onTimeout = {}, std::function<void()> onLost = {});
+    /// Waits for its reply across changes of scene, and is never sent again from here. When the link drops first,
+    /// `onDropped` is called at once and nothing more is done: for a purchase that its sender sends again
+    /// (`Redo::Money`) and for the read of the balances (`Redo::Balances`).
+    static void sendKept(Header header, BufferWriter* writer, Redo redo, std::function<void()> onDropped);
     /// Closes the connection and sends over a new one. Here the default is to wait for the reply without time-out.
     static void sendReset(Header header, BufferWriter* writer = nullptr, ConnectFailureHandler onConnectFailure = {},
                           float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});

@@ -16,9 +16,13 @@ enum class Redo {
     /// Sent again after a reconnection; forgotten at a change of scene.
     Yes,
     /// Spends, buys, bets or claims. A frame carries no request id, so the server could not tell it from a second
-    /// one: it is never sent again. It waits for its reply across changes of scene, and when the link drops first,
-    /// `MoneyRequests` asks the server where the money stands.
+    /// one: it is never sent again. It waits for its reply across changes of scene, and its reply belongs to the
+    /// player who sent it. After the reply, or when the link drops first, `MoneyRequests` asks the server where the
+    /// money stands.
     Money,
+    /// Asks where the money stands. It waits across changes of scene as a money request does, and its reply moves
+    /// nothing but the balances.
+    Balances,
 };
 
 /// A piece of work for the output thread.

@@ -93,8 +93,10 @@ void NetworkHandlerDefault::reset()
 {
     debug("NetworkHandlerDefault::reset");
     {
+        // A reply to a money request is still counted, wherever the player is by then.
         const std::lock_guard guard(queue().lock);
-        queue().events.clear();
+        std::erase_if(queue().events,
+                      [](const Retained<BKEvent>& event) { return !ServerAPI::awaitsKeptReply(event->getType()); });
     }
     ReconnectManager::getInstance()->reset();
 }

@@ -29,7 +29,7 @@ public:
     /// Queues an event without going through a scene. A worker thread may call it with its only handle to the event.
     static void enqueue(Retained<BKEvent> event);
     static int count();
-    /// Drops the queued events and the reconnection's counters.
+    /// Drops the queued events, but for the replies that a money request waits for, and the reconnection's counters.
     static void reset();
     /// Whether a queued event says that the server has ended the session.
     static bool isDisconnected();

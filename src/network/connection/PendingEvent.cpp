@@ -6,8 +6,8 @@
 
 namespace tolvy {
 
-PendingEvent::PendingEvent(NetworkCommand* command, HandlerMap handlers, Redo redo)
-    : command_(command), handlers_(std::move(handlers)), redo_(redo)
+PendingEvent::PendingEvent(NetworkCommand* command, HandlerMap handlers, Redo redo, int32_t owner)
+    : command_(command), handlers_(std::move(handlers)), redo_(redo), owner_(owner)
 {}
 
 int8_t PendingEvent::getCode() const

@@ -1,7 +1,9 @@
 #include "network/connection/ServerAPI.h"
 
+#include "core/session/Global.h"
 #include "core/settings/AppSettings.h"
 #include "core/util/Log.h"
+#include "network/connection/MoneyRequests.h"
 #include "network/connection/PendingEvent.h"
 #include "network/connection/ReconnectManager.h"
 #include "network/wire/BKEvent.h"
@@ -45,7 +47,10 @@ bool routeToRequest(const BKEvent& event)
         return false;
     const Retained<PendingEvent> answered = *found;
     pending.erase(found);
-    call(*answered->findHandler(code), event);
+    if (answered->movesMoney())
+        MoneyRequests::answered(answered->getOwner(), *answered->findHandler(code), make<BufferReader>(event));
+    else
+        call(*answered->findHandler(code), event);
     return true;
 }
 
@@ -88,7 +93,9 @@ void ServerAPI::addPendingEvents(NetworkCommand* command, const HandlerMap& hand
         return;
     if (timeout == kDefaultTimeout)
         timeout = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout);
-    auto request = Retained<PendingEvent>::adopt(new PendingEvent(command, handlers, redo));
+    const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
+    const int32_t owner = player->isLoggedIn() ? player->getId() : 0;
+    auto request = Retained<PendingEvent>::adopt(new PendingEvent(command, handlers, redo, owner));
     request->setTimeout(timeout, std::move(onTimeout));
     request->whenLost(std::move(onLost));
     routes().pendingEvents.push_back(std::move(request));
@@ -106,7 +113,14 @@ void ServerAPI::processEvent(BKEvent* event)
 
 bool ServerAPI::isWaiting()
 {
-    return std::ranges::any_of(routes().pendingEvents, [](auto& request) { return !request->movesMoney(); });
+    return std::ranges::any_of(routes().pendingEvents, [](auto& request) { return !request->outlivesScene(); });
+}
+
+bool ServerAPI::awaitsKeptReply(int8_t code)
+{
+    return std::ranges::any_of(routes().pendingEvents, [code](auto& request) {
+        return request->outlivesScene() && request->findHandler(code);
+    });
 }
 
 PendingEvent* ServerAPI::getTimedoutEvent()
@@ -142,13 +156,13 @@ std::vector<Retained<PendingEvent>> dropPending(Predicate drops)
 
 void ServerAPI::resetPendingEvents()
 {
-    const auto dropped = dropPending([](const PendingEvent& request) { return !request.movesMoney(); });
+    const auto dropped = dropPending([](const PendingEvent& request) { return !request.outlivesScene(); });
 }
 
 std::vector<std::function<void()>> ServerAPI::dropMoneyRequests()
 {
     std::vector<std::function<void()>> lost;
-    for (const auto& request : dropPending(&PendingEvent::movesMoney))
+    for (const auto& request : dropPending(&PendingEvent::outlivesScene))
         lost.push_back(request->getLostHandler());
     return lost;
 }
@@ -168,7 +182,7 @@ void ServerAPI::redoPendingEvents()
     for (const auto& request : before)
         newest[request->getCode()] = request;
     for (const auto& request : before) {
-        if (request->movesMoney() || (request->isRedo() && newest[request->getCode()] == request.get()))
+        if (request->outlivesScene() || (request->isRedo() && newest[request->getCode()] == request.get()))
             pending.push_back(request);
     }
 

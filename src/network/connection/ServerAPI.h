@@ -29,19 +29,21 @@ public:
 
     /// Whether a request waits for a reply that a change of scene would drop.
     static bool isWaiting();
+    /// Whether a request that outlives its scene, as one that moves money does, waits for a message of that code.
+    static bool awaitsKeptReply(int8_t code);
     /// The oldest pending request whose time is up, or null.
     static PendingEvent* getTimedoutEvent();
     /// Lets every pending request wait without time-out.
     static void resetTimeout();
-    /// Forgets the pending requests, but for those that move money.
+    /// Forgets the pending requests, but for those that outlive their scene.
     static void resetPendingEvents();
-    /// Forgets everything but the application's handlers and the requests that move money.
+    /// Forgets everything but the application's handlers and the requests that outlive their scene.
     static void reset();
     /// After a reconnection: sends the newest request of each kind again if it asked for that, and drops the others.
-    /// A request that moves money is never sent again.
+    /// A request that outlives its scene is never sent again from here.
     static void redoPendingEvents();
-    /// Forgets the requests that move money, whose replies are lost with the link, and gives what each of them asked
-    /// to be called then (possibly empty).
+    /// Forgets the requests that outlive their scene, whose replies are lost with the link, and gives what each of
+    /// them asked to be called then (possibly empty).
     static std::vector<std::function<void()>> dropMoneyRequests();
 };
 

@@ -4,7 +4,6 @@
 #include "ids/Setting.h"
 #include "ids/Text.h"
 #include "network/commands/ShopCommands.h"
-#include "network/commands/VipUpgrade.h"
 #include "scenes/shop/ShopScene.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/layout/Placing.h"
@@ -168,7 +167,7 @@ void ShopScene::settleTopUp(NTData* result)
         return;
     }
     announceSuccess(Formats::format(Text::TopUpSucceeded, Formats::number(result->amount)));
-    VipUpgrade::creditTopUp(result->amount);
+    countBoughtCoins(result->amount);
 }
 
 void ShopScene::showNTResult(NTData* result)

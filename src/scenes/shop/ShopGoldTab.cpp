@@ -113,10 +113,6 @@ void ShopScene::buyGoldPack(const ShopGoldPack& pack, Callback onDone, Bonus bon
 void ShopScene::onBuyGoldPackSuccess(BuyItemSuccessData* purchase)
 {
     announceSuccess(Formats::format(Text::GoldPackBought, Formats::number(purchase->golds)));
-    PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    player->increaseGold(purchase->golds, true);
-    // The lowest int has no opposite.
-    player->increaseCoin(-std::max(purchase->coinCost, -INT32_MAX), true);
 }
 
 void ShopScene::onBuyGoldPackFailure(BuyItemFailureData* refusal)

@@ -2,7 +2,7 @@
 #include "core/util/Formats.h"
 #include "ids/Setting.h"
 #include "ids/Text.h"
-#include "network/commands/ShopCommands.h"
+#include "network/commands/PaidPurchases.h"
 #include "network/entities/ServerEntities.h"
 #include "scenes/shop/IAPManager.h"
 #include "scenes/shop/ShopScene.h"
@@ -35,10 +35,15 @@ void ShopScene::hearPurchases()
 {
     IAPManager::onAndroidPurchase(
         [](const std::string& receipt, const std::string& signature, const std::string& appId) {
-            VerifyTransactionGoogleIAPCommand::send(receipt, signature, appId, onIAPSuccess, onIAPFailure);
+            PaidPurchases::add([=](const PurchaseEnds& ends) {
+                VerifyTransactionGoogleIAPCommand::send(receipt, signature, appId, onIAPSuccess, onIAPFailure, ends);
+            });
         });
-    IAPManager::onIosPurchase(
-        [](const std::string& receipt) { VerifyTransactionReceipeCommand::send(receipt, onIAPSuccess, onIAPFailure); });
+    IAPManager::onIosPurchase([](const std::string& receipt) {
+        PaidPurchases::add([=](const PurchaseEnds& ends) {
+            VerifyTransactionReceipeCommand::send(receipt, onIAPSuccess, onIAPFailure, ends);
+        });
+    });
 }
 
 void ShopScene::initIap()
@@ -87,7 +92,7 @@ void ShopScene::buyIAPPack(const ShopIAPPack& pack)
 
 void ShopScene::onIAPSuccess(int coins)
 {
-    creditBoughtCoins(coins);
+    countBoughtCoins(coins);
     announceSuccess(Formats::format(Text::CoinsPurchased, Formats::number(coins), Formats::number(coins)));
 }
 

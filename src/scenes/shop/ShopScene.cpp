@@ -123,11 +123,10 @@ void ShopScene::onVipLevelChanged(int level)
         vipButton_->setText(Formats::format(Text::VipLevel, level));
 }
 
-void ShopScene::creditBoughtCoins(int coins)
+void ShopScene::countBoughtCoins(int coins)
 {
-    PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    player->increaseCoin(coins, true);
-    player->increaseChargedCoin(coins, true);
+    // The coins themselves come with the balances that follow every answer.
+    Global::getInstance()->getPlayerInfo()->increaseChargedCoin(coins, true);
 }
 
 void ShopScene::announceSuccess(const std::string& message)

@@ -73,7 +73,8 @@ private:
     static void onIAPSuccess(int coins);
     static void onIAPFailure();
 
-    static void creditBoughtCoins(int coins);
+    /// Adds a top-up to the total of coins ever bought, which only the login record carries.
+    static void countBoughtCoins(int coins);
     static void announceSuccess(const std::string& message);
 
     Retained<ButtonFooter> goldButton_;

@@ -53,12 +53,8 @@ void claimBonus(const FacebookFields& invited, const std::vector<std::string>& n
     std::vector<std::string> results;
     for (const auto& entry : invited)
         results.push_back(entry.second);
-    const auto rewarded = [show = std::move(show)](FacebookInviteData* bonus) {
-        Global::getInstance()->getPlayerInfo()->increaseGold(bonus->bonusGold, true);
-        show(bonus);
-    };
     SendInvitedFacebookFriendsCommand::send(FacebookService::getInstance()->getFBId(), results, names,
-                                            Global::getInstance()->getInvitationByte(), rewarded);
+                                            Global::getInstance()->getInvitationByte(), std::move(show));
 }
 
 } // namespace

@@ -27,6 +27,12 @@ bool holdsNotices(SceneId id)
     return id == SceneId::Login || id == SceneId::Table;
 }
 
+int32_t signedIn()
+{
+    const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
+    return player->isLoggedIn() ? player->getId() : 0;
+}
+
 /// A scene's init hook that shows a text; none for an empty text.
 template <class Show>
 Callback showing(const std::string& text, Show show)
@@ -158,9 +164,28 @@ void SceneManager::rebuildActiveScene()
 void SceneManager::addPendingAction(Callback action)
 {
     if (holdsNotices(getActiveSceneId()))
-        pendingActions_.push_back(std::move(action));
+        keepPendingActions({std::move(action)});
     else
         action();
+}
+
+std::vector<Callback> SceneManager::takeOwnPendingActions()
+{
+    const int32_t player = signedIn();
+    std::vector<Callback> own;
+    std::erase_if(pendingActions_, [&](PendingAction& pending) {
+        if (pending.owner != 0 && pending.owner != player)
+            return false;
+        own.push_back(std::move(pending.action));
+        return true;
+    });
+    return own;
+}
+
+void SceneManager::keepPendingActions(std::vector<Callback> actions)
+{
+    for (Callback& action : actions)
+        pendingActions_.push_back({signedIn(), std::move(action)});
 }
 
 void SceneManager::showScene(SceneState* state, bool again)
@@ -187,7 +212,7 @@ void SceneManager::showScene(SceneState* state, bool again)
 
     // From the login screen a player may go straight back to a game.
     if (!holdsNotices(state->getId()))
-        state->setPendingActions(std::exchange(pendingActions_, {}));
+        state->setPendingActions(takeOwnPendingActions());
     scene->setState(state);
     scene->initScene();
     if (active_ != scene)
@@ -205,7 +230,7 @@ void SceneManager::closeActiveScene(bool again)
     if (!again)
         previousId_ = active_->sceneId();
     // A scene that is left before it was up hands on the notices that were waiting for it.
-    std::ranges::move(active_->getState()->takePendingActions(), std::back_inserter(pendingActions_));
+    keepPendingActions(active_->getState()->takePendingActions());
     active_->getDialogManager()->removeAll();
     active_->onClosed();
     // Whoever asked for the switch may be the scene itself.

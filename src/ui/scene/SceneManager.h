@@ -42,7 +42,8 @@ public:
     /// Builds the active scene anew from its state, as going back to it would, for a screen of another shape.
     void rebuildActiveScene();
 
-    /// Runs the action now or, on the login screen and at the table, once the next scene is up.
+    /// Runs the action now or, on the login screen and at the table, once the next scene is up. It belongs to the
+    /// player signed in now, and waits for a scene of theirs.
     void addPendingAction(Callback action);
 
     /// Scenes change without a transition.
@@ -60,7 +61,16 @@ private:
     void closeActiveScene(bool again);
 
     std::vector<Retained<SceneState>> stack_;
-    std::vector<Callback> pendingActions_;
+    struct PendingAction {
+        /// 0 while nobody is signed in.
+        int32_t owner;
+        Callback action;
+    };
+    /// Takes what the scene can run: what the player signed in now, or nobody, is owed.
+    std::vector<Callback> takeOwnPendingActions();
+    void keepPendingActions(std::vector<Callback> actions);
+
+    std::vector<PendingAction> pendingActions_;
     SceneFactory* factory_ = nullptr;
     Retained<TScene> active_;
     SceneId previousId_ = SceneId::None;

@@ -112,8 +112,8 @@ TEST_F(RoutingTest, AMoneyRequestWaitsAcrossScenesAndIsNeverSentAgain)
 {
     const auto buy = [&](int8_t mark) {
         ServerAPI::once(Event::BuyItem, note("bought"));
-        CommandUtil::sendMoney(Event::BuyItem, payload(mark), kDefaultTimeout, {},
-                               [this, mark] { heard.push_back("lost" + std::to_string(mark)); });
+        CommandUtil::sendKept(Event::BuyItem, payload(mark), Redo::Money,
+                              [this, mark] { heard.push_back("lost" + std::to_string(mark)); });
     };
     connect();
     buy(1);
