@@ -1,3 +1,5 @@
+#include "dialogs/Dialogs.h"
+#include "network/connection/NetworkManager.h"
 #include "shop/ShopScenario.h"
 
 namespace tolvy {
@@ -16,12 +18,40 @@ protected:
         answer("5.000.000");
     }
 
-    void topUpByCard()
+    /// A genuine card of 500 coins; each serial can be used once.
+    void topUpByCard(const std::string& serial = "123")
     {
         app.tap("coins");
-        app.type("cardSerial", "123");
-        app.type("cardPin", "321");
+        app.type("cardSerial", serial);
+        app.type("cardPin", std::string(serial.rbegin(), serial.rend()));
         app.tap("topUp");
+    }
+
+    void signOut()
+    {
+        open(SceneId::MainLobby);
+        app.pressBack();
+        app.waitForScene(SceneId::Login);
+        waitForRequest(Op::Logout);
+    }
+
+    /// As the device's own account, the one that `enter` made.
+    void signInAgain()
+    {
+        app.tap("quickLogin");
+        app.waitForScene(SceneId::MainLobby);
+    }
+
+    /// A new account of name and password, which the server welcomes with no notice.
+    void signInAsSomeoneElse()
+    {
+        server.onLogin = [](Account& player) { player.features.erase(Switch::Welcome); };
+        app.tap("account");
+        app.tap("register");
+        app.type("userName", "thanhtam");
+        app.type("password", "bimat123");
+        app.tap("submit");
+        app.waitForScene(SceneId::MainLobby);
     }
 
     /// The reply comes once the player is back in the lobby.
@@ -32,6 +62,13 @@ protected:
         buy();
         app.tap("back");
         app.waitForScene(SceneId::MainLobby);
+    }
+
+    /// Once the client has come back from a link that broke.
+    void waitForTheLinkBack()
+    {
+        waitForRequest(Op::NewConnection);
+        settle();
     }
 
     /// The link breaks in place of the reply; the client comes back and asks where the money stands.
@@ -83,6 +120,127 @@ TEST_F(MoneyAcrossTrouble, ACardWhoseReplyIsCutIsUsedOnceAndItsCoinsShow)
     expectGoldAndCoins(kGold, kCoins + 500);
     EXPECT_EQ(server.received(Op::CardTopUp).size(), 1u);
     EXPECT_FALSE(shows(Text::CardUsed));
+}
+
+// The server's balances are the only truth: after each of these the client shows what the server holds, the server has
+// acted once, and only the player whose money it was has been told.
+
+TEST_F(MoneyAcrossTrouble, APurchasePaidWhileTheLinkIsDownIsVerifiedOnceItIsBack)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    server.setListening(false);
+    app.waitUntil([] { return !NetworkManager::getInstance()->isConnected(); });
+    Store::report(market.purchaseOf({.productId = "coins_200"}));
+    app.runFor(2);
+    server.setListening(true);
+    waitForTheLinkBack();
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 1u);
+    expectBalances(kGold, kCoins + 200);
+}
+
+TEST_F(MoneyAcrossTrouble, APurchaseWhoseAnswerIsCutIsSentAgainAndCreditedOnce)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    server.cutAt(Op::VerifyPurchase);
+    Store::report(market.purchaseOf({.productId = "coins_200"}));
+    waitForTheLinkBack();
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 2u);
+    EXPECT_EQ(server.received(Op::NewConnection).size(), 1u);
+    expectBalances(kGold, kCoins + 200);
+}
+
+TEST_F(MoneyAcrossTrouble, APurchaseReportedWhileNobodyIsSignedInWaitsForTheNextSignIn)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    signOut();
+    Store::report(market.purchaseOf({.productId = "coins_200"}));
+    app.runFor(2);
+    EXPECT_TRUE(server.received(Op::VerifyPurchase).empty());
+    signInAgain();
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+    EXPECT_EQ(server.received(Op::VerifyPurchase).size(), 1u);
+    expectBalances(kGold, kCoins + 200);
+}
+
+TEST_F(MoneyAcrossTrouble, ACardThatRaisesTheLevelAfterALostOneIsCountedOnce)
+{
+    enter(SceneId::Shop);
+    server.cutAt(Op::CardTopUp);
+    topUpByCard("123");
+    expectSettledAfterTheCut();
+    topUpByCard("124");
+    EXPECT_THAT(readNotices(), testing::IsSupersetOf({HasSubstr("500 xu"), HasSubstr("50.000")}));
+    EXPECT_EQ(server.received(Op::CardTopUp).size(), 2u);
+    expectMoneyAndLevel(kGold + 50'000, kCoins + 1'000, 1);
+    EXPECT_EQ(app.textOf("vip"), "VIP1");
+}
+
+TEST_F(MoneyAcrossTrouble, ALevelUpLostWithTheLinkStillShowsTheNewLevel)
+{
+    enter(SceneId::Shop, [](Account& player) { player.chargedCoins = 500; });
+    server.cutAt(Op::VipLevelUp);
+    topUpByCard();
+    waitForTheLinkBack();
+    readNotices();
+    EXPECT_EQ(server.received(Op::NewConnection).size(), 1u);
+    expectMoneyAndLevel(kGold + 50'000, kCoins + 500, 1);
+    EXPECT_EQ(app.textOf("vip"), "VIP1");
+}
+
+TEST_F(MoneyAcrossTrouble, ALateCardAfterTheProfileHasReadTheBalancesShowsNoCoinsTwice)
+{
+    const int32_t id = enter(SceneId::Shop).id;
+    server.delay(Op::CardTopUp, 2);
+    topUpByCard();
+    waitForRequest(Op::CardTopUp);
+    Dialogs::playerInfo(id);
+    waitForRequest(Op::ProfileOverview);
+    int mostCoins = 0;
+    app.waitUntil([&] {
+        mostCoins = std::max(mostCoins, Global::getInstance()->getPlayerInfo()->getCoin());
+        return shows(Text::SuccessTitle);
+    });
+    readNotices();
+    EXPECT_LE(mostCoins, kCoins + 500) << "the client showed coins that the server did not hold";
+    expectGoldAndCoins(kGold, kCoins + 500);
+}
+
+TEST_F(MoneyAcrossTrouble, AReplyAfterSigningOutIsToldOnlyToItsOwnPlayer)
+{
+    Account& buyer = enter(SceneId::Shop);
+    server.delay(Op::BuyItem, 2);
+    buyFirstGoldPack();
+    signOut();
+    app.runFor(3);
+    EXPECT_EQ(server.sent(Op::BuyItem).size(), 1u) << "the reply has come to the login screen";
+
+    signInAsSomeoneElse();
+    ASSERT_NE(server.player().id, buyer.id);
+    EXPECT_THAT(readNotices(), testing::IsEmpty());
+    expectGoldAndCoins(kGold, kCoins);
+
+    signOut();
+    signInAgain();
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("5.000.000")));
+    expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
+}
+
+TEST_F(MoneyAcrossTrouble, AReplyLostWhileThePlayerSignsOutAndInIsToldToThem)
+{
+    enter(SceneId::Shop);
+    server.withhold(Op::BuyItem);
+    buyFirstGoldPack();
+    waitForRequest(Op::BuyItem);
+    signOut();
+    signInAgain();
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("Mất kết nối khi giao dịch")));
+    expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
+    EXPECT_EQ(server.received(Op::BuyItem).size(), 1u);
 }
 
 } // namespace

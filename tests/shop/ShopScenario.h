@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/session/Global.h"
+#include "ids/Key.h"
 #include "ids/Text.h"
 #include "network/commands/Request.h"
+#include "platform/billing/Store.h"
 #include "support/Scenario.h"
 #include "ui/Words.h"
 #include "ui/dialog/TDialog.h"
@@ -15,6 +17,28 @@ using loopback::Account;
 using Switch = loopback::Feature;
 using testing::HasSubstr;
 using testing::Not;
+
+/// A market in which every purchase ends as the test has arranged.
+struct ScriptedMarket : Market {
+    ScriptedMarket() { Store::getInstance()->setMarket(this); }
+
+    void open(const std::string& given, const StoreAssets&, const StoreFields&) override { secret = given; }
+
+    void buy(const CurrencyPack& pack, const std::string&) override { Store::report(purchaseOf(pack, outcome)); }
+
+    StoreEvent purchaseOf(const CurrencyPack& pack, StoreEvent::Kind kind = StoreEvent::Kind::MarketPurchase)
+    {
+        const std::string receipt = pack.productId + "/order-" + std::to_string(++orders);
+        return {kind,
+                pack,
+                {{R::text(Key::PurchaseReceipt), receipt}, {R::text(Key::PurchaseSignature), signer + receipt}}};
+    }
+
+    StoreEvent::Kind outcome = StoreEvent::Kind::MarketPurchase;
+    std::string signer = "signed:";
+    std::string secret;
+    int orders = 0;
+};
 
 /// The steps that every scenario about money takes.
 class ShopScenario : public Scenario {
@@ -67,6 +91,27 @@ protected:
         EXPECT_EQ(client->getCoin(), coins);
         EXPECT_EQ(server.player().gold, gold);
         EXPECT_EQ(server.player().coins, coins);
+    }
+
+    /// What the total of coins ever bought aside, which only the login record carries.
+    void expectMoneyAndLevel(int64_t gold, int coins, int vipLevel)
+    {
+        expectGoldAndCoins(gold, coins);
+        EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getVipLevel(), vipLevel);
+        EXPECT_EQ(server.player().vipLevel, vipLevel);
+    }
+
+    /// Reads and closes the notices that come until the client is idle, and gives their texts in the order read.
+    std::vector<std::string> readNotices()
+    {
+        std::vector<std::string> read;
+        for (waitUntilIdle(); app.dialog(); waitUntilIdle()) {
+            const Weak<TDialog> dialog = app.waitForDialog();
+            read.push_back(app.textOf(dialog.get()));
+            app.tap(app.isVisible("confirm") ? "confirm" : "close");
+            app.waitUntil([&] { return !dialog || !dialog->getParent(); });
+        }
+        return read;
     }
 
     void expectBalances(int64_t gold, int coins)

@@ -2,7 +2,6 @@
 #include "core/util/Log.h"
 #include "ids/Key.h"
 #include "ids/Picture.h"
-#include "platform/billing/Store.h"
 #include "shop/ShopScenario.h"
 #include "support/ScriptedHost.h"
 #include "ui/layout/TSprite.h"
@@ -228,28 +227,6 @@ TEST_F(SmsShop, PlacesOddPacksSafelyAndHandsTheMessageToTheHost)
     EXPECT_THAT(host.openedLinks(1), testing::ElementsAre("sms:8677?body=%3Cbr%2F%3ENAP%20" + id));
     expectBalances(kGold, 10'000);
 }
-
-/// A market in which every purchase ends as the test has arranged.
-struct ScriptedMarket : Market {
-    ScriptedMarket() { Store::getInstance()->setMarket(this); }
-
-    void open(const std::string& given, const StoreAssets&, const StoreFields&) override { secret = given; }
-
-    void buy(const CurrencyPack& pack, const std::string&) override { Store::report(purchaseOf(pack, outcome)); }
-
-    StoreEvent purchaseOf(const CurrencyPack& pack, StoreEvent::Kind kind = StoreEvent::Kind::MarketPurchase)
-    {
-        const std::string receipt = pack.productId + "/order-" + std::to_string(++orders);
-        return {kind,
-                pack,
-                {{R::text(Key::PurchaseReceipt), receipt}, {R::text(Key::PurchaseSignature), signer + receipt}}};
-    }
-
-    StoreEvent::Kind outcome = StoreEvent::Kind::MarketPurchase;
-    std::string signer = "signed:";
-    std::string secret;
-    int orders = 0;
-};
 
 TEST_F(Shop, CreditsOnlyThePurchasesThatTheServerVerifies)
 {

@@ -3,6 +3,7 @@
 #include "core/session/Global.h"
 #include "core/text/R.h"
 #include "ids/Text.h"
+#include "network/commands/ShopCommands.h"
 #include "network/connection/NetworkHandlerDefault.h"
 #include "network/wire/BKEvent.h"
 #include "table/TableScenario.h"
@@ -189,6 +190,29 @@ TEST_F(Background, ANewGameIsFetchedInsteadOfReplayingTheOldOne)
     waitForRequest(Op::TableInfo, 2);
     waitUntilInStep();
     EXPECT_EQ(app.dialog(), nullptr);
+}
+
+TEST_F(Background, AMoneyReplyAmongTheEventsThatANewGameDropsIsStillCounted)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    const loopback::Account& player = server.player();
+    const int coins = player.coins;
+    awayWhile([&] {
+        // A gold pack bought before, whose reply comes while the player is away.
+        BuyItemCommand::send(1, {}, {});
+        waitForRequest(Op::BuyItem);
+        missMoves(0, ShortGame::kLength);
+        table.deal();
+    });
+    waitForRequest(Op::TableInfo, 2);
+    waitUntilInStep();
+    const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
+    app.waitUntil([&] { return client->getCoin() == player.coins; }, 5, "the coins that the server holds");
+    EXPECT_EQ(player.coins, coins - 100);
+    EXPECT_EQ(client->getGold(), player.gold);
+    EXPECT_EQ(server.received(Op::BuyItem).size(), 1u);
+    EXPECT_TRUE(server.received(Op::NewConnection).empty()) << "the reply was not left to time out";
 }
 
 TEST_F(Background, APlayerWhoLostTheSeatKeepsTheWinnings)

@@ -16,10 +16,11 @@ struct BuyItemCommand {
     static void send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<BuyItemFailureData> refused);
 };
 
-/// Tops up with a prepaid card. A time-out is reported, and starts no reconnection.
+/// Tops up with a prepaid card. A time-out is reported, and starts no reconnection. `lost` follows the balances when
+/// the link dropped before the answer.
 struct NTCommand {
     static void send(const std::string& first, const std::string& second, int8_t provider, Reply<NTData> answered,
-                     Reply<> timedOut);
+                     Reply<> timedOut, Reply<> lost = {});
 };
 
 // A verified purchase is answered with the coins credited, or with a new VIP level, which `VipUpgrade` takes.

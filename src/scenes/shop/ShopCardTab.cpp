@@ -156,7 +156,7 @@ void ShopScene::checkThe(const std::string& pin, const std::string& serial)
         Loadings::lockNode(body_);
         NTCommand::send(serial, pin, static_cast<int8_t>(provider),
                         settled(settleTopUp, guarded(this, [this](NTData* result) { showNTResult(result); })),
-                        ntTimedout);
+                        ntTimedout, guarded(this, [this] { Loadings::unlockNode(body_); }));
     }
 }
 
