@@ -29,11 +29,9 @@ Kept& kept()
     return *shared;
 }
 
-Purchase* find(int id)
+auto isNumbered(int id)
 {
-    auto& purchases = kept().purchases;
-    const auto found = std::ranges::find(purchases, id, &Purchase::id);
-    return found == purchases.end() ? nullptr : &*found;
+    return [id](const Purchase& purchase) { return purchase.id == id; };
 }
 
 } // namespace
@@ -52,30 +50,25 @@ void PaidPurchases::sendWaiting()
     if (!player->isLoggedIn() || ReconnectManager::getInstance()->isReconnecting() ||
         !NetworkManager::getInstance()->isConnected())
         return;
-    std::vector<std::pair<int, Verify>> due;
+    // A copy, since an answer takes its purchase out of the list.
+    std::vector<Purchase> due;
     for (Purchase& purchase : kept().purchases) {
         if (purchase.isSent || (purchase.owner != 0 && purchase.owner != player->getId()))
             continue;
         purchase.owner = player->getId();
         purchase.isSent = true;
-        due.emplace_back(purchase.id, purchase.verify);
+        due.push_back(purchase);
     }
-    for (const auto& [sent, verify] : due) {
-        info("PaidPurchases::sendWaiting %d", sent);
-        const int id = sent;
-        verify(
-            {.answered = [id] { std::erase_if(kept().purchases, [id](auto& purchase) { return purchase.id == id; }); },
-             .dropped =
-                 [id] {
-                     if (Purchase* purchase = find(id))
-                         purchase->isSent = false;
-                 }});
+    for (const Purchase& purchase : due) {
+        info("PaidPurchases::sendWaiting %d", purchase.id);
+        purchase.verify({.answered = [id = purchase.id] { std::erase_if(kept().purchases, isNumbered(id)); },
+                         .dropped =
+                             [id = purchase.id] {
+                                 const auto found = std::ranges::find_if(kept().purchases, isNumbered(id));
+                                 if (found != kept().purchases.end())
+                                     found->isSent = false;
+                             }});
     }
-}
-
-int PaidPurchases::count()
-{
-    return static_cast<int>(kept().purchases.size());
 }
 
 } // namespace tolvy

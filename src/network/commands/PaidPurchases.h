@@ -18,8 +18,6 @@ public:
     static void add(Verify verify);
     /// Sends the signed-in player's purchases that wait, if the link is up.
     static void sendWaiting();
-    /// How many are still to be answered.
-    static int count();
 };
 
 } // namespace tolvy
