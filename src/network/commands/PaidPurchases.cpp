@@ -38,8 +38,8 @@ auto isNumbered(int id)
 
 void PaidPurchases::add(Verify verify)
 {
-    const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    kept().purchases.push_back({++kept().lastId, player->isLoggedIn() ? player->getId() : 0, false, std::move(verify)});
+    kept().purchases.push_back(
+        {++kept().lastId, Global::getInstance()->getPlayerInfo()->getId(), false, std::move(verify)});
     sendWaiting();
 }
 

@@ -47,17 +47,16 @@ Book& book()
 /// 0 while nobody is.
 int32_t signedIn()
 {
-    const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    return player->isLoggedIn() ? player->getId() : 0;
+    return Global::getInstance()->getPlayerInfo()->getId();
 }
 
 void whenBalances(PlayerProfileData* profile)
 {
     if (std::exchange(book().read, Book::Read::None) == Book::Read::AskedAgain)
         MoneyRequests::readBalances();
-    PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    if (signedIn() == 0 || profile->playerId != player->getId())
+    if (profile->playerId == 0 || profile->playerId != signedIn())
         return;
+    PlayerInfo* player = Global::getInstance()->getPlayerInfo();
     // As with the server's money pushes, the table takes changes silently.
     const bool notify = !ReconnectManager::isAtTableScene();
     player->setGold(profile->golds, notify);

@@ -93,8 +93,7 @@ void ServerAPI::addPendingEvents(NetworkCommand* command, const HandlerMap& hand
         return;
     if (timeout == kDefaultTimeout)
         timeout = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout);
-    const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    const int32_t owner = player->isLoggedIn() ? player->getId() : 0;
+    const int32_t owner = Global::getInstance()->getPlayerInfo()->getId();
     auto request = Retained<PendingEvent>::adopt(new PendingEvent(command, handlers, redo, owner));
     request->setTimeout(timeout, std::move(onTimeout));
     request->whenLost(std::move(onLost));

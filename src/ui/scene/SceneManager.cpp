@@ -27,10 +27,10 @@ bool holdsNotices(SceneId id)
     return id == SceneId::Login || id == SceneId::Table;
 }
 
+/// 0 while nobody is.
 int32_t signedIn()
 {
-    const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    return player->isLoggedIn() ? player->getId() : 0;
+    return Global::getInstance()->getPlayerInfo()->getId();
 }
 
 /// A scene's init hook that shows a text; none for an empty text.
