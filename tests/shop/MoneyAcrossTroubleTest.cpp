@@ -158,7 +158,10 @@ TEST_F(MoneyAcrossTrouble, APurchaseReportedWhileNobodyIsSignedInWaitsForTheNext
     ScriptedMarket market;
     enter(SceneId::MainLobby);
     signOut();
-    Store::report(market.purchaseOf({.productId = "coins_200"}));
+    // A market may report a purchase again while it is still unfinished.
+    const StoreEvent paid = market.purchaseOf({.productId = "coins_200"});
+    Store::report(paid);
+    Store::report(paid);
     app.runFor(2);
     EXPECT_TRUE(server.received(Op::VerifyPurchase).empty());
     signInAgain();

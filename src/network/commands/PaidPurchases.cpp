@@ -5,6 +5,7 @@
 #include "network/connection/NetworkManager.h"
 #include "network/connection/ReconnectManager.h"
 
+#include <string>
 #include <vector>
 
 namespace tolvy {
@@ -12,6 +13,7 @@ namespace {
 
 struct Purchase {
     int id;
+    std::string receipt;
     /// 0 until a player is signed in to send it.
     int32_t owner;
     bool isSent;
@@ -36,10 +38,12 @@ auto isNumbered(int id)
 
 } // namespace
 
-void PaidPurchases::add(Verify verify)
+void PaidPurchases::add(const std::string& receipt, Verify verify)
 {
+    if (std::ranges::find(kept().purchases, receipt, &Purchase::receipt) != kept().purchases.end())
+        return;
     kept().purchases.push_back(
-        {++kept().lastId, Global::getInstance()->getPlayerInfo()->getId(), false, std::move(verify)});
+        {++kept().lastId, receipt, Global::getInstance()->getPlayerInfo()->getId(), false, std::move(verify)});
     sendWaiting();
 }
 

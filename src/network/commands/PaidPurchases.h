@@ -14,8 +14,9 @@ public:
     /// Sends a purchase's verification, with what becomes of it.
     using Verify = std::function<void(const PurchaseEnds&)>;
 
-    /// A purchase that the market has reported. It belongs to the player signed in, or else to the next to sign in.
-    static void add(Verify verify);
+    /// A purchase that the market has reported, named by its receipt; a purchase reported again while it waits is
+    /// kept once. It belongs to the player signed in, or else to the next to sign in.
+    static void add(const std::string& receipt, Verify verify);
     /// Sends the signed-in player's purchases that wait, if the link is up.
     static void sendWaiting();
 };

@@ -35,12 +35,12 @@ void ShopScene::hearPurchases()
 {
     IAPManager::onAndroidPurchase(
         [](const std::string& receipt, const std::string& signature, const std::string& appId) {
-            PaidPurchases::add([=](const PurchaseEnds& ends) {
+            PaidPurchases::add(receipt, [=](const PurchaseEnds& ends) {
                 VerifyTransactionGoogleIAPCommand::send(receipt, signature, appId, onIAPSuccess, onIAPFailure, ends);
             });
         });
     IAPManager::onIosPurchase([](const std::string& receipt) {
-        PaidPurchases::add([=](const PurchaseEnds& ends) {
+        PaidPurchases::add(receipt, [=](const PurchaseEnds& ends) {
             VerifyTransactionReceipeCommand::send(receipt, onIAPSuccess, onIAPFailure, ends);
         });
     });
