@@ -210,7 +210,7 @@ TEST_F(MoneyAcrossTrouble, ALateCardAfterTheProfileHasReadTheBalancesShowsNoCoin
     });
     readNotices();
     EXPECT_LE(mostCoins, kCoins + 500) << "the client showed coins that the server did not hold";
-    expectGoldAndCoins(kGold, kCoins + 500);
+    expectMoneyAndLevel(kGold, kCoins + 500, 0);
 }
 
 TEST_F(MoneyAcrossTrouble, AReplyAfterSigningOutIsToldOnlyToItsOwnPlayer)
@@ -225,12 +225,12 @@ TEST_F(MoneyAcrossTrouble, AReplyAfterSigningOutIsToldOnlyToItsOwnPlayer)
     signInAsSomeoneElse();
     ASSERT_NE(server.player().id, buyer.id);
     EXPECT_THAT(readNotices(), testing::IsEmpty());
-    expectGoldAndCoins(kGold, kCoins);
+    expectMoneyAndLevel(kGold, kCoins, 0);
 
     signOut();
     signInAgain();
     EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("5.000.000")));
-    expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
+    expectMoneyAndLevel(kGold + 5'000'000, kCoins - 100, 0);
 }
 
 TEST_F(MoneyAcrossTrouble, AReplyLostWhileThePlayerSignsOutAndInIsToldToThem)
@@ -242,7 +242,7 @@ TEST_F(MoneyAcrossTrouble, AReplyLostWhileThePlayerSignsOutAndInIsToldToThem)
     signOut();
     signInAgain();
     EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("Mất kết nối khi giao dịch")));
-    expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
+    expectMoneyAndLevel(kGold + 5'000'000, kCoins - 100, 0);
     EXPECT_EQ(server.received(Op::BuyItem).size(), 1u);
 }
 
