@@ -39,8 +39,6 @@ public:
     void switchBack();
     /// Shows a scene with nothing to go back to.
     void openScene(SceneState* state);
-    /// Builds the active scene anew from its state, as going back to it would, for a screen of another shape.
-    void rebuildActiveScene();
 
     /// Runs the action now or, on the login screen and at the table, once the next scene is up.
     void addPendingAction(Callback action);
@@ -55,9 +53,8 @@ private:
     SceneManager() = default;
 
     void registerEvents();
-    /// Again: the active scene is built anew, and the one before it stays the previous scene.
-    void showScene(SceneState* state, bool again = false);
-    void closeActiveScene(bool again);
+    void showScene(SceneState* state);
+    void closeActiveScene();
 
     std::vector<Retained<SceneState>> stack_;
     std::vector<Callback> pendingActions_;

@@ -18,6 +18,8 @@ public:
 
     void getTurn(float timeLeft, float since) override;
     void loseTurn() override;
+    /// The play and pass buttons lie on the deck, above the seat.
+    void placeActionBar();
     void pass() override;
     ScriptAction* discard(const CardList& values) override;
     void reset() override;

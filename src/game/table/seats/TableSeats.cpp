@@ -22,7 +22,8 @@ void TableSeats::initContent()
     for (TableSeat* seat : seats_) {
         addHidden(this, seat)->initContent();
         if (const SeatFormat* format = seat->getFormat(); !seat->isMine())
-            TUI::relative(seat, format->anchor, format->anchor, format->offset);
+            TUI::keepPlaced(seat,
+                            [seat, format] { TUI::relative(seat, format->anchor, format->anchor, format->offset); });
     }
 }
 
