@@ -86,18 +86,22 @@ void FootballBetScene::initHeader()
         page->getParams()->set(Key::PageUrl, AppSettings::getInstance()->getString(Setting::FootballHelpUrl));
         switchScene(page);
     });
-    put(content, named("help", help)->getNode(), TopRight, {-kHelpInset, kHelpInset});
+    Node* helpButton = put(content, named("help", help)->getNode(), TopRight, {-kHelpInset, kHelpInset});
+    TUI::keepPlaced(helpButton, [helpButton] { TUI::alignTopRight(helpButton, {-kHelpInset, kHelpInset}); });
 
     Sprite* strip = TSprite::sprite(Picture::FootballTabStrip);
-    TUI::scaleToWidth(strip, TUI::width(content), false);
     tabStrip_ = putUnder(header_, strip, 0);
+    TUI::keepPlaced(strip, [this, strip, content] {
+        TUI::scaleToWidth(strip, TUI::width(content), false);
+        TUI::onBottom(strip, header_, Align::Left);
+    });
 }
 
 void FootballBetScene::initFooter()
 {
     NineSlice* footer = TSprite::scaleSprite(Picture::Footer);
-    TUI::size(footer, TUI::width(getContent()), StandingBar::kHeight);
     put(getContent(), footer, BottomLeft);
+    TUI::keepPlaced(footer, [this, footer] { TUI::size(footer, TUI::width(getContent()), StandingBar::kHeight); });
     standing_ =
         put(footer, make<StandingBar>(TUI::width(footer), std::vector{Text::TotalStakeLabel, Text::NetWinningsLabel},
                                       Text::RankPending, [this] { switchScene(SceneId::Shop); }));

@@ -66,8 +66,10 @@ void GameLobbyScene::initHeader()
     for (Node* node : {box->getNode(), quick, create})
         header->addChild(node);
     TUI::onRight(box->getNode(), header->getBackButton()->getNode(), {kHeaderGap, 0});
-    TUI::alignMiddleRight(quick, {-kHeaderInset, 0});
-    TUI::onLeft(create, quick, {-kHeaderGap, 0});
+    TUI::keepPlaced(quick, [quick, create] {
+        TUI::alignMiddleRight(quick, {-kHeaderInset, 0});
+        TUI::onLeft(create, quick, {-kHeaderGap, 0});
+    });
 }
 
 void GameLobbyScene::initPanels()
@@ -76,9 +78,18 @@ void GameLobbyScene::initPanels()
     getContent()->addChild(tableList_ =
                                make<TableListLayer>([this](RoomTableData* table) { joinTableCallback(table); }));
     getContent()->addChild(vipList_ = make<VipListLayer>(this));
-    TUI::alignTopLeft(chat_, {lobby::kPanelInset, lobby::kPanelTop});
-    TUI::alignTopLeft(vipList_, {lobby::kPanelInset, lobby::kPanelTop});
-    TUI::alignTopRight(tableList_, {-lobby::kPanelInset, lobby::kPanelTop});
+    // The panels share the width that they were made for. On a wider screen they keep their size at the sides; on a
+    // narrower one they shrink, so that they still stand side by side.
+    const float madeFor = TUI::width(getContent());
+    const auto keepAt = [this, madeFor](Node* panel, TUI::SamePoint corner, float inset) {
+        TUI::keepPlaced(panel, [this, madeFor, panel, corner, inset] {
+            panel->setScale(std::min(1.f, TUI::width(getContent()) / madeFor));
+            corner(panel, {inset, lobby::kPanelTop});
+        });
+    };
+    keepAt(chat_, TUI::alignTopLeft, lobby::kPanelInset);
+    keepAt(vipList_, TUI::alignTopLeft, lobby::kPanelInset);
+    keepAt(tableList_, TUI::alignTopRight, -lobby::kPanelInset);
     returnVipList();
 }
 
@@ -92,8 +103,9 @@ void GameLobbyScene::initFooter()
         channels_->addTab(getChannelName(channel));
     channels_->updateLayout();
     channels_->onTabSwitched(std::bind_front(&GameLobbyScene::changeChannel, this));
-    footer->addChild(channels_->getNode());
-    TUI::alignTopRight(channels_->getNode());
+    Node* channels = channels_->getNode();
+    footer->addChild(channels);
+    TUI::keepPlaced(channels, [channels] { TUI::alignTopRight(channels); });
 
     initPlayer(footer);
     ChatBubble::getInstance()->addTo(footer->getAvatar());
