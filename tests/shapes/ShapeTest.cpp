@@ -3,35 +3,61 @@
 #include "minigames/flipcoin/FlipCoinScene.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/widgets/EditBox.h"
-#include "platform/engine/widgets/Scroller.h"
+#include "platform/engine/widgets/ScrollView.h"
 #include "server/MiniGames.h"
 #include "table/TableScenario.h"
+#include "ui/components/BitmapLabel.h"
 #include "ui/dialog/TDialog.h"
 #include "ui/scene/TScene.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace tolvy {
 namespace {
 
 constexpr Size kShapes[] = {{1080, 720}, {1560, 720}, {1280, 720}};
 
-/// What the player chose, typed and looks at, which a new shape must leave as it is.
+/// What the player chose, typed and looks at, which a new shape must leave as it is. A list may show more or fewer
+/// rows in another width, so of a list only how far it is scrolled counts: the share of its length above the view.
 struct Standing {
     SceneId scene;
-    TDialog* dialog;
+    TDialog* dialog = nullptr;
     std::string text;
     std::vector<std::string> boxes;
     std::vector<float> scrolled;
 
-    bool operator==(const Standing&) const = default;
+    bool operator==(const Standing& other) const
+    {
+        const auto near = [](float one, float other) { return std::abs(one - other) < 0.02f; };
+        return std::tie(scene, dialog, text, boxes) == std::tie(other.scene, other.dialog, other.text, other.boxes) &&
+               std::ranges::equal(scrolled, other.scrolled, near);
+    }
+    friend void PrintTo(const Standing& standing, std::ostream* out)
+    {
+        *out << "scene " << static_cast<int>(standing.scene) << ", dialog " << standing.dialog << ", \""
+             << standing.text << "\", boxes \"" << fmt::format("{}", fmt::join(standing.boxes, "|")) << "\", scrolled "
+             << fmt::format("{}", fmt::join(standing.scrolled, " "));
+    }
 };
 
-void forEachNode(Node* node, const std::function<void(Node*)>& visit)
+/// Every box, shown or not, and what shows; the inside of a list only tells how far it is scrolled.
+void read(Node* node, Standing& standing, bool shown = true)
 {
-    visit(node);
+    shown = shown && node->isVisible();
+    if (auto* box = dynamic_cast<EditBox*>(node))
+        standing.boxes.push_back(box->getText());
+    else if (auto* label = dynamic_cast<Label*>(node); label && shown)
+        standing.text += label->getText();
+    else if (auto* digits = dynamic_cast<BitmapLabel*>(node); digits && shown)
+        standing.text += digits->getString();
+    auto* list = dynamic_cast<ScrollView*>(node);
+    if (list && shown) {
+        const float length = list->getInnerSize().height;
+        standing.scrolled.push_back(length > 0 ? (list->getOffset().y - list->getMinOffset().y) / length : 0);
+    }
     for (Node* child : node->getChildren())
-        forEachNode(child, visit);
+        read(child, standing, shown && !list);
 }
 
 class Shapes;
@@ -138,13 +164,8 @@ public:
 protected:
     Standing standing() const
     {
-        Standing now{app.sceneId(), app.dialog(), app.screenText(), {}, {}};
-        forEachNode(app.scene(), [&](Node* node) {
-            if (auto* box = dynamic_cast<EditBox*>(node))
-                now.boxes.push_back(box->getText());
-            else if (auto* scroller = dynamic_cast<Scroller*>(node))
-                now.scrolled.push_back(scroller->getOffset().y);
-        });
+        Standing now{app.sceneId(), app.dialog()};
+        read(app.scene(), now);
         return now;
     }
 

@@ -78,18 +78,9 @@ void GameLobbyScene::initPanels()
     getContent()->addChild(tableList_ =
                                make<TableListLayer>([this](RoomTableData* table) { joinTableCallback(table); }));
     getContent()->addChild(vipList_ = make<VipListLayer>(this));
-    // The panels share the width that they were made for. On a wider screen they keep their size at the sides; on a
-    // narrower one they shrink, so that they still stand side by side.
-    const float madeFor = TUI::width(getContent());
-    const auto keepAt = [this, madeFor](Node* panel, TUI::SamePoint corner, float inset) {
-        TUI::keepPlaced(panel, [this, madeFor, panel, corner, inset] {
-            panel->setScale(std::min(1.f, TUI::width(getContent()) / madeFor));
-            corner(panel, {inset, lobby::kPanelTop});
-        });
-    };
-    keepAt(chat_, TUI::alignTopLeft, lobby::kPanelInset);
-    keepAt(vipList_, TUI::alignTopLeft, lobby::kPanelInset);
-    keepAt(tableList_, TUI::alignTopRight, -lobby::kPanelInset);
+    for (Node* panel : {static_cast<Node*>(chat_), static_cast<Node*>(vipList_)})
+        TUI::keepPlaced(panel, [panel] { TUI::alignTopLeft(panel, {lobby::kPanelInset, lobby::kPanelTop}); });
+    TUI::keepPlaced(tableList_, [this] { TUI::alignTopRight(tableList_, {-lobby::kPanelInset, lobby::kPanelTop}); });
     returnVipList();
 }
 
