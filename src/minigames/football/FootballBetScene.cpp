@@ -166,6 +166,7 @@ Label* FootballBetScene::createTab(Tab tab, Node* strip, const std::string& name
         for (Node* row : list->getGrid()->getNode()->getChildren())
             TUI::scaleToWidth(row, width);
         list->setContentSize({width, TUI::bottom(header)});
+        list->updateLayout();
         TUI::alignBottomLeft(list);
     });
     return label;
