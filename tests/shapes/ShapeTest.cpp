@@ -150,6 +150,9 @@ public:
                  test.app.waitUntilGone("loading");
                  test.app.type("message", "Chào cả nhà");
              }},
+            {"vip", [](Shapes& test) { test.visit(SceneId::Vip); }},
+            {"profile", [](Shapes& test) { test.visit(SceneId::Profile); }},
+            {"friends", [](Shapes& test) { test.visit(SceneId::Friends); }},
             {"shop-card-typed", [](Shapes& test) { test.openShopCard(); }},
             {"shop-card-waiting",
              [](Shapes& test) {
@@ -208,6 +211,14 @@ protected:
             EXPECT_EQ(requestsSent(), std::vector<std::string>()) << name << " at " << shapeName;
             EXPECT_EQ(app.sceneId(), before.scene) << name;
         }
+    }
+
+    void visit(SceneId scene)
+    {
+        logIn();
+        open(scene);
+        settle();
+        app.waitUntilGone("loading");
     }
 
     void signInWithTheChoice()

@@ -57,7 +57,7 @@ void VIPScene::initHeader(Node* content)
 {
     header_ = place(content, SceneHeader::tabStyle("", TUI::width(content), false), Align::TopLeft);
     ButtonBase* ranking = named("vipRanking", Buttons::simple(Picture::VipRankingButton, Dialogs::vipRanking));
-    place(header_, ranking->getNode(), Align::MiddleRight, {-kRankingInset, 0});
+    placeKept(header_, ranking->getNode(), Align::MiddleRight, {-kRankingInset, 0});
 }
 
 void VIPScene::initTabs(Node* content)
