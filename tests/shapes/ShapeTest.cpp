@@ -130,13 +130,10 @@ public:
                  test.app.tap("result");
                  test.waitForFlip(FlipCoinGameState::Won);
              }},
+            {"football-matches", [](Shapes& test) { test.openFootball(); }},
             {"football-bet",
              [](Shapes& test) {
-                 test.logIn([](loopback::Account& player) { player.gold = 5'000'000; });
-                 test.open(SceneId::FootballBet);
-                 test.waitForRequest(Op::Matches);
-                 test.settle();
-                 test.app.waitUntilGone("loading");
+                 test.openFootball();
                  test.app.tap("match1kind0");
                  test.app.waitForDialog();
                  test.app.type("stake", "100000");
@@ -249,6 +246,15 @@ protected:
     {
         app.waitUntil([&] { return flipState() == wanted; });
         settle();
+    }
+
+    void openFootball()
+    {
+        logIn([](loopback::Account& player) { player.gold = 5'000'000; });
+        open(SceneId::FootballBet);
+        waitForRequest(Op::Matches);
+        settle();
+        app.waitUntilGone("loading");
     }
 
     void openShopCard()

@@ -38,9 +38,12 @@ Hand* leadWith(const PlayHand* cards)
 
 void MySeat::initContent()
 {
-    TUI::keepPlaced(this, [this] { setContentSize({TUI::fullWidth(getParent()), kHeight}); });
+    setContentSize({TUI::fullWidth(getParent()), kHeight});
     initInfo(kAvatarSize);
-    updateLayout();
+    TUI::keepPlaced(this, [this] {
+        setContentSize({TUI::fullWidth(getParent()), kHeight});
+        updateLayout();
+    });
     ChatBubble::getInstance()->addTo(getAvatar());
     initCards();
     initButtons();
@@ -52,14 +55,22 @@ void MySeat::initContent()
 
 void MySeat::initCards()
 {
+    fitHand();
+    cards_ = hand_ = addTo(this, named("hand", MyCards::create(this, getFormat()->cards)));
+    hand_->onSelectionChanged([this] { suggestPlay(); });
+    TUI::keepPlaced(hand_, [this] {
+        fitHand();
+        TUI::center(hand_);
+    });
+}
+
+void MySeat::fitHand()
+{
     CardsFormat* format = getFormat()->cards;
     // The hand is centred, so keeping clear of the seat's name, avatar and gold takes as much room on either side.
     const float room = TUI::width(this) - 2 * (TUI::rightMost(info_->getNode()) + kHandClearOfInfo);
     format->spreadOffset.width =
         std::min(format->spreadOffset.width, (room - format->cardSize.width) / (CardPack::kCardsInHand - 1));
-    cards_ = hand_ = addTo(this, named("hand", MyCards::create(this, format)));
-    hand_->onSelectionChanged([this] { suggestPlay(); });
-    TUI::keepPlaced(hand_, [this] { TUI::center(hand_); });
 }
 
 void MySeat::initButtons()

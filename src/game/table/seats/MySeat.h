@@ -36,6 +36,8 @@ protected:
 
 private:
     void initCards();
+    /// Narrows the steps between the own cards until the hand keeps clear of the name, avatar and gold.
+    void fitHand();
     void initButtons();
     void placeTip();
     /// Points to the button that the selection calls for, if any.
