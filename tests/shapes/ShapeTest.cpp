@@ -195,6 +195,14 @@ protected:
     /// Changes the shape in each of the states, and each time compares what shows and what the server heard.
     void changeShapes(const std::string& name)
     {
+        // Whatever the scene still had to ask for on its way in goes first, so that what comes later is the shapes'.
+        app.waitUntil(
+            [&] {
+                server.forgetTraffic();
+                app.runFor(0.5);
+                return requestsSent().empty();
+            },
+            30, "the client to fall quiet");
         for (const Size shape : kShapes) {
             const std::string shapeName = fmt::format("{}x{}", shape.width, shape.height);
             const Standing before = standing();
