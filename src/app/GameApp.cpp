@@ -3,7 +3,6 @@
 #include "app/Wiring.h"
 #include "core/content/TAudioEngine.h"
 #include "network/connection/ReconnectManager.h"
-#include "network/connection/ServerAPI.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/base/EngineLog.h"
 #include "scenes/Scenes.h"

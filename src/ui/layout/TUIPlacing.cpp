@@ -47,8 +47,11 @@ void placeAgain(Node* root)
         if (const auto* placing = dynamic_cast<const KeptPlacing*>(kept.get()))
             (*placing)();
     }
-    for (Node* child : std::vector<Retained<Node>>(root->getChildren()))
-        placeAgain(child);
+    // A placing may take children away, and those are placed no more.
+    for (Node* child : std::vector<Retained<Node>>(root->getChildren())) {
+        if (child->getParent() == root)
+            placeAgain(child);
+    }
 }
 
 Vec2 anchor(Node* node)
