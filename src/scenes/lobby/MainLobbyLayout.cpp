@@ -102,7 +102,6 @@ void MainLobbyScene::initMain()
         Grid::create(nullptr, GridFormat::create()->setColumns({0, share, kRest - share})->fixed(GridFixed::Width));
     Node* grid = main->getNode();
     content->addChild(grid);
-    TUI::fit(grid);
     main->add(initSidebar());
     main->add(hostess, main->getCellFormat()->setVAlign(Align::Bottom));
     main->add(buttons->getNode(), main->getCellFormat()->setPadding({.top = kBarRoom, .bottom = kBarRoom}));

@@ -103,18 +103,18 @@ Node* createTableStatus(int status, bool hasPassword)
 TableListLayer::TableListLayer(OnTap onTap)
     : onTap_(std::move(onTap)), rowHeight_(Scaler::width(kRowHeight)), list_(ScrollView::create())
 {
+    TUI::keepPlaced(this, [this] { Node::setContentSize(lobby::tablePanelSize()); });
     NineSlice* background = addAt(this, TSprite::scaleSprite(Picture::TableListPanel), 0);
     TUI::keepPlaced(background, [background] { TUI::fit(background); });
     addChild(named("tables", list_.get()));
     list_->setBounce(true);
     list_->onEvent([this](ScrollEvent) { showRowsInSight(); });
-    TUI::keepPlaced(this, [this] { layOut(); });
+    TUI::keepPlaced(list_, [this] { layOutList(); });
 }
 
-void TableListLayer::layOut()
+void TableListLayer::layOutList()
 {
     const float rowsAbove = (list_->getOffset().y - list_->getMinOffset().y) / rowHeight_;
-    Node::setContentSize(lobby::tablePanelSize());
     list_->setContentSize({TUI::width(this) - kSideMargins, kListHeight});
     TUI::alignTopCenter(list_, {0, kListTop});
     rowHeight_ = Scaler::width(kRowHeight);

@@ -29,8 +29,8 @@ public:
     int findEmptyTable() const;
 
 private:
-    /// Sizes the panel for the screen's width, and the rows with it; the same rows stay in sight.
-    void layOut();
+    /// Sizes the list for the panel's width, and the rows with it; the same rows stay in sight.
+    void layOutList();
     void addTitles();
     void resizeList();
     void showRowsInSight();

@@ -58,12 +58,9 @@ FullChatLayer::FullChatLayer(Size size) : ChatPanel(size, true)
     Node* area = Node::create();
     addChild(area);
     const Margins margins{column.width + kAreaInset, kAreaInset, kAreaInset, kAreaInset};
-    TUI::fit(area, margins);
+    TUI::keepPlaced(area, [area, margins] { TUI::fit(area, margins); });
     Node* inputRow = initChats(area, TUI::width(area), kAreaInset);
-    TUI::keepPlaced(area, [area, inputRow, margins] {
-        TUI::fit(area, margins);
-        TUI::width(inputRow, TUI::width(area));
-    });
+    TUI::keepPlaced(area, [area, inputRow] { TUI::width(inputRow, TUI::width(area)); });
 }
 
 void FullChatLayer::createContactItem(ContactRow* row, const FriendData* contact)

@@ -38,12 +38,9 @@ Hand* leadWith(const PlayHand* cards)
 
 void MySeat::initContent()
 {
-    setContentSize({TUI::fullWidth(getParent()), kHeight});
+    TUI::keepPlaced(this, [this] { setContentSize({TUI::fullWidth(getParent()), kHeight}); });
     initInfo(kAvatarSize);
-    TUI::keepPlaced(this, [this] {
-        setContentSize({TUI::fullWidth(getParent()), kHeight});
-        updateLayout();
-    });
+    TUI::keepPlaced(this, [this] { updateLayout(); });
     ChatBubble::getInstance()->addTo(getAvatar());
     initCards();
     initButtons();
