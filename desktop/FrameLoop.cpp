@@ -140,8 +140,6 @@ void FrameLoop::handle(const SDL_Event& event)
 
 void FrameLoop::followWindow()
 {
-    if (!application_.isReadyForNewShape())
-        return;
     resizedOnFrame_.reset();
     Director* director = Director::getInstance();
     const Size visible = director->getWinSize();

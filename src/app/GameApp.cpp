@@ -3,7 +3,6 @@
 #include "app/Wiring.h"
 #include "core/content/TAudioEngine.h"
 #include "network/connection/ReconnectManager.h"
-#include "network/connection/ServerAPI.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/base/EngineLog.h"
 #include "scenes/Scenes.h"
@@ -63,19 +62,12 @@ void GameApp::onForeground()
     }
 }
 
-bool GameApp::isReadyForNewShape() const
-{
-    // Building the scene again would close its dialogs and forget the replies that it waits for.
-    TScene* scene = SceneManager::getInstance()->getActiveScene();
-    return scene && scene->getDialogManager()->count() == 0 && !ServerAPI::isWaiting() &&
-           !ReconnectManager::getInstance()->isReconnecting();
-}
-
 void GameApp::onScreenResized()
 {
     engineLog("GameApp::onScreenResized");
-    // As a phone's app does when its screen changes shape, the scene is built again for the new one.
-    SceneManager::getInstance()->rebuildActiveScene();
+    // Only the layout follows the new shape: the scene, its dialogs and whatever it waits for stay as they are.
+    if (TScene* scene = SceneManager::getInstance()->getActiveScene())
+        scene->takeNewShape();
 }
 
 } // namespace tolvy

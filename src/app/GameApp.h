@@ -16,7 +16,6 @@ public:
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
-    bool isReadyForNewShape() const override;
     void onScreenResized() override;
 
 private:

@@ -50,6 +50,15 @@ StandingBar::StandingBar(float width, const std::vector<Text>& totalCaptions, co
     for (size_t index = 1; index < totalCaptions.size(); ++index)
         addTotal(totalCaptions[index]);
     layOut();
+    // It spans the bar that holds it, and follows its width.
+    TUI::keepPlaced(this, [this] {
+        if (!getParent())
+            return;
+        Node::setContentSize({TUI::width(getParent()), kHeight});
+        TUI::width(grid_->getNode(), TUI::width(this));
+        layOut();
+        TUI::centerX(this);
+    });
 }
 
 void StandingBar::addTotal(Text caption)

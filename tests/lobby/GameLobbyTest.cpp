@@ -1,5 +1,6 @@
 #include "core/content/EmoticonMap.h"
 #include "core/util/Formats.h"
+#include "core/util/Utf8.h"
 #include "ids/Text.h"
 #include "lobby/LobbyScenario.h"
 #include "network/entities/ServerEntities.h"
@@ -260,15 +261,15 @@ TEST_F(GameLobbyTest, ChatsWithEmoticons)
     app.tap(face);
     EXPECT_EQ(waitForRequest(Op::Chat).text(), face) << "with an empty line it goes at once";
 
-    // Typing is limited in characters, an emoticon added to the line in bytes: 120 of each. "ệ" takes 3 bytes.
+    // An emoticon added to the line stops where typing stops: at 120 characters, whatever their bytes. "ệ" takes 3.
     ASSERT_EQ(face, ":))");
     const std::string group = "ệệệệệệệ ";
     std::string typed;
     for (int count = 0; count < 15; ++count)
         typed += group;
     typed.pop_back();
-    // 119 bytes: another "ệ" would pass 120.
-    const std::string kept = group + group + group + group + group + "ệệệ";
+    ASSERT_EQ(utf8StrLen(typed), 119);
+    const std::string kept = typed + ":";
     const struct {
         std::string typed;
         std::string kept;

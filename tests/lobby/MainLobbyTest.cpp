@@ -1,7 +1,7 @@
 #include "core/util/Formats.h"
 #include "lobby/LobbyScenario.h"
-#include "platform/engine/Application.h"
 #include "scenes/Scenes.h"
+#include "ui/dialog/TDialog.h"
 #include "ui/scene/NotificationManager.h"
 #include "ui/scene/TScene.h"
 
@@ -30,16 +30,20 @@ TEST_F(MainLobbyTest, EachButtonLeadsToItsSceneAndBack)
     EXPECT_EQ(Scenes().create(static_cast<SceneId>(99))->sceneId(), SceneId::Login);
 }
 
-TEST_F(MainLobbyTest, ANewShapeWaitsForTheDialogToCloseAndThenFillsTheScreen)
+TEST_F(MainLobbyTest, ANewShapeLaysTheOpenDialogOutInPlaceAndFillsTheScreen)
 {
     logIn();
     EXPECT_GT(app.find("settings")->getWorldBox().maxX(), 1800);
     app.tap("settings");
-    app.waitForDialog();
-    EXPECT_FALSE(Application::current()->isReadyForNewShape()) << "it would close the dialog";
+    const Weak<TDialog> dialog = app.waitForDialog();
+    app.resize({960, 640});
+    ASSERT_EQ(app.dialog(), dialog.get()) << "the same dialog stays open";
+    const Rect panel = dialog->getContent()->getWorldBox();
+    EXPECT_NEAR(panel.center().x, 810, 1) << "in the middle of 1620";
+    EXPECT_EQ(dialog->getMask()->getWorldBox().size, Size(1620, 1080));
+    app.screenshot("lobby-main-settings");
     app.pressBack();
     app.waitForNoDialog();
-    app.resize({960, 640});
     const float right = app.find("settings")->getWorldBox().maxX();
     EXPECT_GT(right, 1500);
     EXPECT_LT(right, 1620);

@@ -65,10 +65,8 @@ Driver::~Driver() = default;
 
 void Driver::resize(Size screen)
 {
-    const Application* application = Application::current();
-    waitUntil([&] { return !application || application->isReadyForNewShape(); }, 30, "room for a new shape");
     screen_ = screen;
-    if (Director::getInstance()->getView()->resize(screen) && application)
+    if (Director::getInstance()->getView()->resize(screen) && Application::current())
         Application::current()->onScreenResized();
     step();
 }

@@ -155,7 +155,8 @@ TEST_F(Widgets, AnswerTapsDragsAndTyping)
     tabs->switchTab(0);
 }
 
-TEST_F(Widgets, TextFromCodeIsCutToTheLimitInBytes)
+// Typing stops at the limit in the box's own unit, and so does text that code puts into it.
+TEST_F(Widgets, TextFromCodeIsCutWhereTypingStops)
 {
     TextboxBase* box = Textboxes::simple("Tên của bạn", 450);
     put(box->getNode());
@@ -165,8 +166,9 @@ TEST_F(Widgets, TextFromCodeIsCutToTheLimitInBytes)
         const char* given;
         const char* kept;
     } cases[] = {
-        {5, LengthUnit::Characters, "Nguyễn", "Nguy"}, // "ễ" takes bytes 5 to 7
-        {7, LengthUnit::Characters, "Nguyễn", "Nguyễ"},
+        {5, LengthUnit::Characters, "Nguyễn", "Nguyễ"}, // "ễ" takes bytes 5 to 7
+        {5, LengthUnit::Bytes, "Nguyễn", "Nguy"},
+        {12, LengthUnit::Characters, "Nguyễn Thị Minh", "Nguyễn Thị M"},
         {14, LengthUnit::Bytes, "Nguyễn Thị Min", "Nguyễn Thị"},
         {0, LengthUnit::Characters, "Nguyễn Thị Min", "Nguyễn Thị Min"},
     };

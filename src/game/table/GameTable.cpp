@@ -48,10 +48,15 @@ void GameTable::initContent()
     topBar_ = TableInfo::create(this);
     seats_ = addTo(this, TableSeats::create(this));
     deck_ = addTo(this, TableDeck::create(this));
-    seats_->setContentSize(getContentSize());
-    deck_->setContentSize(getContentSize());
+    for (Node* layer : {static_cast<Node*>(seats_), static_cast<Node*>(deck_)})
+        TUI::keepPlaced(layer, [this, layer] { layer->setContentSize(getContentSize()); });
     deck_->initContent();
     seats_->initContent();
+    // The deck comes after the seats, so its cards go to where the seats have been put.
+    TUI::keepPlaced(deck_, [this] {
+        deck_->placeCardsAgain(seats_->getSeats());
+        mySeat()->placeActionBar();
+    });
     timer_ = addTo(deck_, TableTimer::create(this));
     chat_ = addTo(this, named("tableChat", TableChat::create(this)));
 

@@ -10,13 +10,14 @@ namespace tolvy {
 
 void TableScene::initBackground(Node* background)
 {
-    TUI::scaleFit(addTo(background, TSprite::sprite(Picture::TableBackdrop)), false, true);
+    Sprite* felt = addTo(background, TSprite::sprite(Picture::TableBackdrop));
+    TUI::keepPlaced(felt, [felt] { TUI::scaleFit(felt, false, true); });
 }
 
 void TableScene::initContent(Node* content)
 {
     table_ = addTo(content, GameTable::create());
-    table_->setContentSize(content->getContentSize());
+    TUI::keepPlaced(table_, [this, content] { table_->setContentSize(content->getContentSize()); });
     table_->initContent();
     table_->onSessionEnded([](LeaveReason) {
         Global::getInstance()->getLocation()->table = PlayerLocation::kNoTable;

@@ -85,14 +85,21 @@ void FlipCoinScene::initContent(Node* content)
 
     const Size barSize(TUI::width(content), StandingBar::kHeight);
     Node* bar = put(content, box(barSize), BottomCenter);
-    TUI::scaleFit(put(bar, Picture::FlipBottomBar), false, false);
+    TUI::keepPlaced(bar, [bar, content] {
+        TUI::width(bar, TUI::width(content));
+        TUI::alignBottomCenter(bar);
+    });
+    Sprite* barPicture = put(bar, Picture::FlipBottomBar);
+    TUI::keepPlaced(barPicture, [barPicture] { TUI::scaleFit(barPicture, false, false); });
     initBottomInfo(bar);
 
     Sprite* cabinet = put(content, Picture::FlipCabinet);
     const float side = TUI::width(back) + kCabinetMargin;
-    cabinet->setScale(Scaler::scale(TUI::size(cabinet), TUI::size(content),
-                                    {side, kCabinetMargin, side, barSize.height + kCabinetMargin}));
-    TUI::center(cabinet, {0, -barSize.height / 2});
+    TUI::keepPlaced(cabinet, [cabinet, content, side, barSize] {
+        cabinet->setScale(Scaler::scale(TUI::size(cabinet), TUI::size(content),
+                                        {side, kCabinetMargin, side, barSize.height + kCabinetMargin}));
+        TUI::center(cabinet, {0, -barSize.height / 2});
+    });
     initCabinet(put(cabinet, box(kCabinetInside)));
 
     updateGameState(FlipCoinGameState::Idle);

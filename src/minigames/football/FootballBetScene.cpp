@@ -86,18 +86,25 @@ void FootballBetScene::initHeader()
         page->getParams()->set(Key::PageUrl, AppSettings::getInstance()->getString(Setting::FootballHelpUrl));
         switchScene(page);
     });
-    put(content, named("help", help)->getNode(), TopRight, {-kHelpInset, kHelpInset});
+    Node* helpButton = put(content, named("help", help)->getNode(), TopRight, {-kHelpInset, kHelpInset});
+    TUI::keepPlaced(helpButton, [helpButton] { TUI::alignTopRight(helpButton, {-kHelpInset, kHelpInset}); });
 
     Sprite* strip = TSprite::sprite(Picture::FootballTabStrip);
-    TUI::scaleToWidth(strip, TUI::width(content), false);
     tabStrip_ = putUnder(header_, strip, 0);
+    TUI::keepPlaced(strip, [this, strip, content] {
+        TUI::scaleToWidth(strip, TUI::width(content), false);
+        TUI::onBottom(strip, header_, Align::Left);
+    });
 }
 
 void FootballBetScene::initFooter()
 {
     NineSlice* footer = TSprite::scaleSprite(Picture::Footer);
-    TUI::size(footer, TUI::width(getContent()), StandingBar::kHeight);
     put(getContent(), footer, BottomLeft);
+    TUI::keepPlaced(footer, [this, footer] {
+        TUI::size(footer, TUI::width(getContent()), StandingBar::kHeight);
+        TUI::alignBottomLeft(footer);
+    });
     standing_ =
         put(footer, make<StandingBar>(TUI::width(footer), std::vector{Text::TotalStakeLabel, Text::NetWinningsLabel},
                                       Text::RankPending, [this] { switchScene(SceneId::Shop); }));
@@ -107,12 +114,20 @@ void FootballBetScene::initMain()
 {
     Node* content = getContent();
     tabs_ = RGTabView::create(Picture::FootballTab, Picture::FootballTabSelected);
-    tabs_->setContentSize(TUI::size(content));
     put(content, tabs_.get());
+    TUI::keepPlaced(tabs_, [this, content] {
+        tabs_->setContentSize(TUI::size(content));
+        TUI::center(tabs_);
+    });
 
     listArea_ = putUnder(tabStrip_, box({TUI::width(content), TUI::bottom(tabStrip_) - StandingBar::kHeight}), 0);
+    TUI::keepPlaced(listArea_, [this, content] {
+        TUI::size(listArea_, TUI::width(content), TUI::bottom(tabStrip_) - StandingBar::kHeight);
+        TUI::onBottom(listArea_, tabStrip_, Align::Left);
+    });
     emptyLabel_ = put(listArea_, named("empty", line(Text::NoData, kEmptyFontSize)));
     emptyLabel_->setVisible(false);
+    TUI::keepPlaced(emptyLabel_, [this] { TUI::center(emptyLabel_); });
 
     createMatchTab(tabStrip_);
     createOwnerCuocTab(tabStrip_);
@@ -124,26 +139,36 @@ void FootballBetScene::initMain()
 Label* FootballBetScene::createTab(Tab tab, Node* strip, const std::string& name, Text caption,
                                    const std::vector<std::pair<Text, float>>& columns)
 {
-    const float width = TUI::width(listArea_);
-    const float tabWidth = width / static_cast<float>(TabCount);
     tabs_->createTab(tab);
     Node* button = named(name, tabs_->getTabButton(tab));
-    TUI::scaleTo(button, tabWidth, TUI::height(strip));
-    TUI::anchorPos(button, BottomLeft, {tabWidth * static_cast<float>(tab), TUI::bottom(strip)});
     Label* label = line(caption, kTabFontSize);
     tabs_->addChild(label, kCaptionZOrder);
-    TUI::alignCenter(label, button);
 
     Node* header = BetRow::createHeader(Picture::FootballListHeader, columns, kColumnFontSize,
                                         [] { return TSprite::sprite(Picture::FootballHeaderDivider); });
-    TUI::scaleToWidth(header, width);
     tabs_->addTabChild(tab, put(listArea_, header, TopLeft));
 
     GridView* list = lists_[tab] = named("list", GridView::create());
     list->setVScroll();
-    list->getGrid()->getFormat()->setColumns({width})->setCellSpacing({0, kRowGap});
-    list->setContentSize({width, TUI::bottom(header)});
+    list->getGrid()->getFormat()->setCellSpacing({0, kRowGap});
     tabs_->addTabChild(tab, put(listArea_, list, BottomLeft));
+    // The list comes after the area that holds it, so the area has its width by then.
+    TUI::keepPlaced(list, [this, tab, strip, button, label, header, list] {
+        const float width = TUI::width(listArea_);
+        const float tabWidth = width / static_cast<float>(TabCount);
+        TUI::scaleTo(button, tabWidth, TUI::height(strip));
+        TUI::anchorPos(button, BottomLeft, {tabWidth * static_cast<float>(tab), TUI::bottom(strip)});
+        TUI::alignCenter(label, button);
+        TUI::scaleToWidth(header, width);
+        TUI::alignTopLeft(header);
+        // The rows are drawn for the whole width, and scaled to it.
+        list->getGrid()->getFormat()->setColumns({width});
+        for (Node* row : list->getGrid()->getNode()->getChildren())
+            TUI::scaleToWidth(row, width);
+        list->setContentSize({width, TUI::bottom(header)});
+        list->updateLayout();
+        TUI::alignBottomLeft(list);
+    });
     return label;
 }
 
@@ -193,7 +218,9 @@ void FootballBetScene::createWinCuocTab(Node* strip)
     Node* button = tabs_->getTabButton(Winnings);
     badge_ = named("unclaimed", TSprite::sprite(Picture::FootballUnclaimedBadge));
     put(getContent(), badge_.get());
-    TUI::relative(badge_, MiddleRight, MiddleRight, button, {-kBadgeInset, 0});
+    TUI::keepPlaced(badge_, [this, button] {
+        TUI::relative(badge_, MiddleRight, MiddleRight, button, {-kBadgeInset, 0});
+    });
     badgeLabel_ = put(badge_, line("", kBadgeFontSize));
     // A caption that would reach the badge moves to the left of it, smaller if need be.
     const float badgeRoom = TUI::fullWidth(badge_) + kBadgeInset;

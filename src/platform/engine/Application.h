@@ -27,8 +27,6 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onBackground() {}
     virtual void onForeground() {}
-    /// Whether what is on screen may be laid out again now. A new shape of the screen waits until it may.
-    virtual bool isReadyForNewShape() const { return true; }
     /// The screen has changed its shape, and with it the visible width of the design.
     virtual void onScreenResized() {}
 };

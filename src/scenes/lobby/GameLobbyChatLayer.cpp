@@ -29,24 +29,33 @@ constexpr float kEmoticonsHeight = 458;
 constexpr Margins kEmoticonsMargins{10, 10, 10, 5};
 constexpr float kEmoticonWidth = 98;
 
+/// The child fills its parent up to the margins, whatever size the parent takes.
 template <class Child>
 Child* addFilling(Node* parent, Child* child, Margins margins = {})
 {
     parent->addChild(child);
-    TUI::fit(child, margins);
+    TUI::keepPlaced(child, [child, margins] { TUI::fit(child, margins); });
     return child;
+}
+
+/// Emoticons in as many whole columns as the width takes.
+void fillColumns(GridView* view)
+{
+    const int columns = static_cast<int>((TUI::width(view) + kGap) / (kEmoticonWidth + kGap));
+    view->getGrid()->getFormat()->setColumnCount(std::max(1, columns))->setCellSpacing({kGap, kGap});
+    view->updateLayout();
 }
 
 } // namespace
 
 EmoticonsLayer::EmoticonsLayer(std::function<void(const std::string&)> onPicked)
 {
-    Node::setContentSize({lobby::sidePanelSize().width - 2 * kEmoticonsCorner.x, kEmoticonsHeight});
+    TUI::keepPlaced(this, [this] {
+        Node::setContentSize({lobby::sidePanelSize().width - 2 * kEmoticonsCorner.x, kEmoticonsHeight});
+    });
     addFilling(this, TSprite::scaleSprite(Picture::EmoticonPanel));
     GridView* view = addFilling(this, GridView::create(), kEmoticonsMargins);
     view->setAlignment(Align::TopCenter);
-    const int columns = static_cast<int>((TUI::width(view) + kGap) / (kEmoticonWidth + kGap));
-    view->getGrid()->getFormat()->setColumnCount(columns)->setCellSpacing({kGap, kGap});
 
     for (const EmoticonData* emoticon : EmoticonMap::getInstance()->getDistinctEmoticons()) {
         Sprite* cell = named(emoticon->code, TSprite::sprite(Picture::EmoticonCell));
@@ -56,12 +65,12 @@ EmoticonsLayer::EmoticonsLayer(std::function<void(const std::string&)> onPicked)
         Buttons::simple(cell, [onPicked, code = emoticon->code] { onPicked(code); });
         view->getGrid()->add(cell);
     }
-    view->updateLayout();
+    TUI::keepPlaced(view, [view] { fillColumns(view); });
 }
 
 GameLobbyChatLayer::GameLobbyChatLayer(Callback onReturn)
 {
-    Node::setContentSize(lobby::sidePanelSize());
+    TUI::keepPlaced(this, [this] { Node::setContentSize(lobby::sidePanelSize()); });
     addFilling(this, TSprite::scaleSprite(Picture::RoomSidePanel));
 
     Node* back =
@@ -71,19 +80,22 @@ GameLobbyChatLayer::GameLobbyChatLayer(Callback onReturn)
     Node* faces = addButton("emoticons", Picture::RoomChatEmoticonButton, Align::BottomRight,
                             {-kInset - TUI::width(sendButton) - kGap, -kInset}, [this] { TUI::toggle(emoticons_); });
 
-    const float boxWidth = TUI::left(faces) - kGap - kInset;
-    const std::string placeholder =
-        Formats::shortenString(R::text(Text::ChatPlaceholder), kFeedFontSize, boxWidth, "…");
-    auto* box = named("chatBox", RGEditBox::create({boxWidth, kBoxHeight}, Picture::Blank, kBoxFontSize, placeholder,
-                                                   kPlaceholderColor, Color::White));
+    auto* box = named("chatBox", RGEditBox::create({0, kBoxHeight}, Picture::Blank, kBoxFontSize, "", kPlaceholderColor,
+                                                   Color::White));
     addChild(box);
-    TUI::alignBottomLeft(box, {kInset, -kInset});
+    TUI::keepPlaced(box, [box, faces] {
+        const float boxWidth = TUI::left(faces) - kGap - kInset;
+        TUI::width(box, boxWidth);
+        box->setPlaceholder(Formats::shortenString(R::text(Text::ChatPlaceholder), kFeedFontSize, boxWidth, "…"));
+        TUI::alignBottomLeft(box, {kInset, -kInset});
+    });
     box->setMaxLength(ChatManager::kLongestMessage);
     box_ = TextboxBase::create(box, box);
 
-    addChild(view_ = make<LobbyChatFeed>(Size(TUI::width(this) - 2 * kInset, kFeedRoom - TUI::height(back) - kGap),
-                                         kFeedFontSize));
+    const float feedHeight = kFeedRoom - TUI::height(back) - kGap;
+    addChild(view_ = make<LobbyChatFeed>(Size(TUI::width(this) - 2 * kInset, feedHeight), kFeedFontSize));
     view_->setPosition(kInset, kFeedBottom);
+    TUI::keepPlaced(view_, [this, feedHeight] { view_->setContentSize({TUI::width(this) - 2 * kInset, feedHeight}); });
 
     addChild(emoticons_ = make<EmoticonsLayer>([this](const std::string& code) { chooseEmotion(code); }));
     emoticons_->setPosition(kEmoticonsCorner);
@@ -96,7 +108,7 @@ Node* GameLobbyChatLayer::addButton(const std::string& name, Picture picture, Al
 {
     Node* button = named(name, Buttons::simple(picture, std::move(click)))->getNode();
     addChild(button);
-    TUI::relative(button, corner, corner, offset);
+    TUI::keepPlaced(button, [button, corner, offset] { TUI::relative(button, corner, corner, offset); });
     return button;
 }
 

@@ -66,8 +66,10 @@ void GameLobbyScene::initHeader()
     for (Node* node : {box->getNode(), quick, create})
         header->addChild(node);
     TUI::onRight(box->getNode(), header->getBackButton()->getNode(), {kHeaderGap, 0});
-    TUI::alignMiddleRight(quick, {-kHeaderInset, 0});
-    TUI::onLeft(create, quick, {-kHeaderGap, 0});
+    TUI::keepPlaced(quick, [quick, create] {
+        TUI::alignMiddleRight(quick, {-kHeaderInset, 0});
+        TUI::onLeft(create, quick, {-kHeaderGap, 0});
+    });
 }
 
 void GameLobbyScene::initPanels()
@@ -76,9 +78,9 @@ void GameLobbyScene::initPanels()
     getContent()->addChild(tableList_ =
                                make<TableListLayer>([this](RoomTableData* table) { joinTableCallback(table); }));
     getContent()->addChild(vipList_ = make<VipListLayer>(this));
-    TUI::alignTopLeft(chat_, {lobby::kPanelInset, lobby::kPanelTop});
-    TUI::alignTopLeft(vipList_, {lobby::kPanelInset, lobby::kPanelTop});
-    TUI::alignTopRight(tableList_, {-lobby::kPanelInset, lobby::kPanelTop});
+    for (Node* panel : {static_cast<Node*>(chat_), static_cast<Node*>(vipList_)})
+        TUI::keepPlaced(panel, [panel] { TUI::alignTopLeft(panel, {lobby::kPanelInset, lobby::kPanelTop}); });
+    TUI::keepPlaced(tableList_, [this] { TUI::alignTopRight(tableList_, {-lobby::kPanelInset, lobby::kPanelTop}); });
     returnVipList();
 }
 
@@ -92,8 +94,9 @@ void GameLobbyScene::initFooter()
         channels_->addTab(getChannelName(channel));
     channels_->updateLayout();
     channels_->onTabSwitched(std::bind_front(&GameLobbyScene::changeChannel, this));
-    footer->addChild(channels_->getNode());
-    TUI::alignTopRight(channels_->getNode());
+    Node* channels = channels_->getNode();
+    footer->addChild(channels);
+    TUI::keepPlaced(channels, [channels] { TUI::alignTopRight(channels); });
 
     initPlayer(footer);
     ChatBubble::getInstance()->addTo(footer->getAvatar());

@@ -100,12 +100,15 @@ void MainLobbyScene::initMain()
     const float share = TUI::width(hostess) / (TUI::width(hostess) + TUI::width(buttons->getNode()));
     Grid* main =
         Grid::create(nullptr, GridFormat::create()->setColumns({0, share, kRest - share})->fixed(GridFixed::Width));
-    content->addChild(main->getNode());
-    TUI::fit(main->getNode());
+    Node* grid = main->getNode();
+    content->addChild(grid);
     main->add(initSidebar());
     main->add(hostess, main->getCellFormat()->setVAlign(Align::Bottom));
     main->add(buttons->getNode(), main->getCellFormat()->setPadding({.top = kBarRoom, .bottom = kBarRoom}));
-    main->updateLayout();
+    TUI::keepPlaced(grid, [main, grid] {
+        TUI::fit(grid);
+        main->updateLayout();
+    });
 
     Node* back = Buttons::back([this] { switchBack(); })->getNode();
     Sprite* logo = TSprite::sprite(Picture::LobbyLogo);
@@ -178,7 +181,7 @@ void MainLobbyScene::initMenu()
 
     Node* menu = row(buttons, kMenuGap);
     getContent()->addChild(menu);
-    TUI::alignTopRight(menu, kMenuOffset);
+    TUI::keepPlaced(menu, [menu] { TUI::alignTopRight(menu, kMenuOffset); });
 }
 
 void MainLobbyScene::initFooter()
@@ -195,7 +198,7 @@ void MainLobbyScene::initFooter()
     coins_->onClick([this] { open(SceneId::Shop, Key::StartTab, kCoinTab); });
     Node* money = row({gold_->getNode(), TSprite::sprite(Picture::BarSeparator), coins_->getNode()}, kFooterGap);
     footer_->addChild(money);
-    TUI::alignMiddleRight(money, {-kFooterGap, 0});
+    TUI::keepPlaced(money, [money] { TUI::alignMiddleRight(money, {-kFooterGap, 0}); });
 
     AvatarFrame* avatar = footer_->getAvatar();
     const float left = (avatar ? TUI::rightMost(avatar) : 0) + kFooterGap;

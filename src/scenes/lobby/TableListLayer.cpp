@@ -103,15 +103,25 @@ Node* createTableStatus(int status, bool hasPassword)
 TableListLayer::TableListLayer(OnTap onTap)
     : onTap_(std::move(onTap)), rowHeight_(Scaler::width(kRowHeight)), list_(ScrollView::create())
 {
-    Node::setContentSize(lobby::tablePanelSize());
-    TUI::fit(addAt(this, TSprite::scaleSprite(Picture::TableListPanel), 0));
-    list_->setContentSize({TUI::width(this) - kSideMargins, kListHeight});
-    addTitles();
-
+    TUI::keepPlaced(this, [this] { Node::setContentSize(lobby::tablePanelSize()); });
+    NineSlice* background = addAt(this, TSprite::scaleSprite(Picture::TableListPanel), 0);
+    TUI::keepPlaced(background, [background] { TUI::fit(background); });
     addChild(named("tables", list_.get()));
-    TUI::alignTopCenter(list_, {0, kListTop});
     list_->setBounce(true);
     list_->onEvent([this](ScrollEvent) { showRowsInSight(); });
+    TUI::keepPlaced(list_, [this] { layOutList(); });
+}
+
+void TableListLayer::layOutList()
+{
+    const float rowsAbove = (list_->getOffset().y - list_->getMinOffset().y) / rowHeight_;
+    list_->setContentSize({TUI::width(this) - kSideMargins, kListHeight});
+    TUI::alignTopCenter(list_, {0, kListTop});
+    rowHeight_ = Scaler::width(kRowHeight);
+    addTitles();
+    resizeList();
+    list_->setOffset({0, std::min(0.f, list_->getMinOffset().y + rowsAbove * rowHeight_)});
+    showRowsInSight();
 }
 
 void TableListLayer::addTitles()
@@ -121,12 +131,14 @@ void TableListLayer::addTitles()
         TUI::scaleByScreenWidth(sprite);
         return sprite;
     };
-    Node* titles = columns(TUI::width(list_),
-                           {title(Picture::TableTitleNumber), title(Picture::TableTitleBet),
-                            title(Picture::TableTitlePlayers), title(Picture::TableTitleStatus)},
-                           Picture::TableTitleSeparator);
-    addChild(titles);
-    TUI::relative(titles, Align::MiddleCenter, Align::TopCenter, {0, kTitlesMiddle});
+    if (titles_)
+        titles_->removeFromParent();
+    titles_ = columns(TUI::width(list_),
+                      {title(Picture::TableTitleNumber), title(Picture::TableTitleBet),
+                       title(Picture::TableTitlePlayers), title(Picture::TableTitleStatus)},
+                      Picture::TableTitleSeparator);
+    addChild(titles_);
+    TUI::relative(titles_, Align::MiddleCenter, Align::TopCenter, {0, kTitlesMiddle});
 }
 
 void TableListLayer::updateList(const RecordList<RoomTableData>& tables)

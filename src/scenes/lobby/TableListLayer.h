@@ -29,6 +29,8 @@ public:
     int findEmptyTable() const;
 
 private:
+    /// Sizes the list for the panel's width, and the rows with it; the same rows stay in sight.
+    void layOutList();
     void addTitles();
     void resizeList();
     void showRowsInSight();
@@ -39,6 +41,7 @@ private:
     OnTap onTap_;
     float rowHeight_;
     Retained<ScrollView> list_;
+    Retained<Node> titles_;
     RecordList<RoomTableData> tables_;
     std::map<int, Retained<Node>> rows_;
 };

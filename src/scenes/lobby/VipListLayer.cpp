@@ -26,38 +26,42 @@ constexpr float kChatFontSize = 34;
 
 VipListLayer::VipListLayer(GameLobbyScene* scene) : scene_(scene), view_(GridView::create())
 {
-    Node::setContentSize(lobby::sidePanelSize());
+    TUI::keepPlaced(this, [this] { Node::setContentSize(lobby::sidePanelSize()); });
     NineSlice* background = TSprite::scaleSprite(Picture::RoomSidePanel);
     addChild(background);
-    TUI::fit(background);
+    TUI::keepPlaced(background, [background] { TUI::fit(background); });
 
     addChild(view_);
-    TUI::fit(view_, kListMargins);
-    const int columns = std::max(1, static_cast<int>((TUI::width(view_) + kAvatarGap) / (kAvatarSize + kAvatarGap)));
     view_->setAlignment(Align::TopCenter);
-    view_->getGrid()
-        ->getFormat()
-        ->setColumns(std::vector(columns, kAvatarSize))
-        ->setCellSpacing({kAvatarGap, kAvatarGap})
-        ->setGridPadding(kListPadding);
+    view_->getGrid()->getFormat()->setCellSpacing({kAvatarGap, kAvatarGap})->setGridPadding(kListPadding);
+    TUI::keepPlaced(view_, [this] {
+        TUI::fit(view_, kListMargins);
+        const int columns =
+            std::max(1, static_cast<int>((TUI::width(view_) + kAvatarGap) / (kAvatarSize + kAvatarGap)));
+        view_->getGrid()->getFormat()->setColumns(std::vector(columns, kAvatarSize));
+        view_->updateLayout();
+    });
     addChatStrip();
 }
 
 void VipListLayer::addChatStrip()
 {
     Node* strip = named("openChat", Node::create());
-    strip->setContentSize({TUI::width(this), kListMargins.bottom});
     addChild(strip);
+    TUI::keepPlaced(strip, [this, strip] { strip->setContentSize({TUI::width(this), kListMargins.bottom}); });
     RGTouchableUtil::setTouchEventOneByOne(strip, [this](Node*, Touch*) { scene_->showChatLayer(); });
 
     Sprite* arrow = TSprite::sprite(Picture::RoomChatOpenButton);
     strip->addChild(arrow);
-    TUI::alignBottomRight(arrow, {-kStripInset, -kStripInset});
+    TUI::keepPlaced(arrow, [arrow] { TUI::alignBottomRight(arrow, {-kStripInset, -kStripInset}); });
 
-    auto* feed =
-        make<LobbyChatFeed>(Size(TUI::width(this) - kChatSideMargins - TUI::width(arrow), kChatHeight), kChatFontSize);
+    const auto feedSize = [this, arrow] {
+        return Size(TUI::width(this) - kChatSideMargins - TUI::width(arrow), kChatHeight);
+    };
+    auto* feed = make<LobbyChatFeed>(feedSize(), kChatFontSize);
     strip->addChild(feed);
     feed->setPosition(kChatCorner);
+    TUI::keepPlaced(feed, [feed, feedSize] { feed->setContentSize(feedSize()); });
     feed->getScrollView()->setTouchEnabled(false);
 }
 

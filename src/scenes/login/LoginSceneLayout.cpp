@@ -52,8 +52,10 @@ void LoginScene::initContent(Node* content)
         TUI::alignMiddleRight(panel, kPanelOffset);
     }
     setState(Panel::MainButtons);
-    stage->setScale(std::min(1.f, Scaler::scale()));
-    TUI::center(stage);
+    TUI::keepPlaced(stage, [stage] {
+        stage->setScale(std::min(1.f, Scaler::scale()));
+        TUI::center(stage);
+    });
 
     initContact(content);
     TUI::onScreenTouch(

@@ -126,9 +126,12 @@ void PersonalProfileScene::showProfile(ProfileData* profile)
 
     // A wide screen is no higher than any other, so the page grows only as far as it fits.
     Node* node = page->getNode();
-    const Size room = TUI::size(body_) - Size(2 * kLeastMargin, kTop + kLeastMargin);
-    node->setScale(std::min({Scaler::scale(), room.width / TUI::width(node), room.height / TUI::height(node)}));
-    place(body_, node, Align::TopCenter, {0, kTop});
+    body_->addChild(node);
+    TUI::keepPlaced(node, [this, node] {
+        const Size room = TUI::size(body_) - Size(2 * kLeastMargin, kTop + kLeastMargin);
+        node->setScale(std::min({Scaler::scale(), room.width / TUI::width(node), room.height / TUI::height(node)}));
+        TUI::alignTopCenter(node, {0, kTop});
+    });
 }
 
 Node* PersonalProfileScene::initAvatar(ProfileData* profile)

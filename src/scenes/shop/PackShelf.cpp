@@ -57,7 +57,10 @@ PackShelf* PackShelf::create(Node* body)
 {
     auto* shelf = make<PackShelf>();
     body->addChild(shelf);
-    TUI::fit(shelf);
+    TUI::keepPlaced(shelf, [shelf] {
+        TUI::fit(shelf);
+        shelf->updateLayout();
+    });
     shelf->setHScroll();
     shelf->setAlignment(Align::MiddleCenter);
 

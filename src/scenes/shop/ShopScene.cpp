@@ -52,7 +52,7 @@ void ShopScene::initTabs()
     if (Features::iap())
         tabs_->addTab(R::text(Text::BuyCoins), initIAPTab());
     tabs_->updateLayout();
-    place(header_, tabs_->getNode(), Align::MiddleCenter);
+    placeKept(header_, tabs_->getNode(), Align::MiddleCenter);
 }
 
 void ShopScene::initFooterButtons()
@@ -76,7 +76,7 @@ void ShopScene::initFooterButtons()
         vipButton_->onClick([this] { switchScene(SceneId::Vip); });
         buttons.push_back(vipButton_->getNode());
     }
-    place(footer_, ShopWidgets::row(buttons, Scaler::width(kFooterGap)), Align::MiddleCenter);
+    placeKept(footer_, ShopWidgets::row(buttons, Scaler::width(kFooterGap)), Align::MiddleCenter);
 }
 
 void ShopScene::onEnter()

@@ -39,6 +39,20 @@ PlayerInfo* player()
     return Global::getInstance()->getPlayerInfo();
 }
 
+/// Adds a tab's page, placed there for each shape of the screen.
+Node* keepWhole(Node* content, Node* tab, Align where, Vec2 offset, float margins)
+{
+    // A tab is laid out for the width that it was made for. In a narrower one it shrinks to stay whole; in a wider
+    // one it keeps its size.
+    content->addChild(tab);
+    const float madeFor = TUI::width(tab);
+    TUI::keepPlaced(tab, [content, tab, where, offset, margins, madeFor] {
+        tab->setScale(std::min(1.f, (TUI::width(content) - margins) / madeFor));
+        TUI::relative(tab, where, where, offset);
+    });
+    return tab;
+}
+
 } // namespace
 
 void VIPScene::initBackground(Node*)
@@ -57,7 +71,7 @@ void VIPScene::initHeader(Node* content)
 {
     header_ = place(content, SceneHeader::tabStyle("", TUI::width(content), false), Align::TopLeft);
     ButtonBase* ranking = named("vipRanking", Buttons::simple(Picture::VipRankingButton, Dialogs::vipRanking));
-    place(header_, ranking->getNode(), Align::MiddleRight, {-kRankingInset, 0});
+    placeKept(header_, ranking->getNode(), Align::MiddleRight, {-kRankingInset, 0});
 }
 
 void VIPScene::initTabs(Node* content)
@@ -90,7 +104,7 @@ void VIPScene::addTab(Tab tab, Text title, Node* content)
 Node* VIPScene::createVipInfoTab(Node* content)
 {
     info_ = make<VipInfoTab>(TUI::size(content) - Size(2 * kInfoCorner.x, kInfoCorner.y + kFooterHeight));
-    return place(content, info_.get(), Align::TopLeft, kInfoCorner);
+    return keepWhole(content, info_.get(), Align::TopLeft, kInfoCorner, 2 * kInfoCorner.x);
 }
 
 Node* VIPScene::createVipInboxTab(Node* content)
@@ -98,12 +112,12 @@ Node* VIPScene::createVipInboxTab(Node* content)
     // While mails are ticked, the inbox's own buttons stand in the footer's place.
     inbox_ = make<VipInbox>(TUI::size(content) - Size(0, TUI::height(header_) + kFooterHeight),
                             [this](bool hasButtons) { footer_->setVisible(!hasButtons); });
-    return place(content, inbox_.get(), Align::TopLeft, {0, TUI::height(header_)});
+    return keepWhole(content, inbox_.get(), Align::TopLeft, {0, TUI::height(header_)}, 0);
 }
 
 Node* VIPScene::createSentMailTab(Node* content)
 {
-    return place(content, make<VipMailForm>(TUI::width(content)), Align::TopCenter, {0, kFormTop});
+    return keepWhole(content, make<VipMailForm>(TUI::width(content)), Align::TopCenter, {0, kFormTop}, 0);
 }
 
 void VIPScene::initFooter(Node* content)

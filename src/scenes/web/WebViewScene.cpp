@@ -37,25 +37,28 @@ void WebViewScene::addHeaderControls()
                                                    [this] { webView_->canGoBack() ? webView_->goBack() : leave(); }))
                      ->getNode();
     header_->addChild(back);
-    TUI::alignMiddleRight(back, {-kButtonInset, 0});
 
     Node* reload =
         named("reload", Buttons::simple(Picture::WebReloadButton, [this] { webView_->reload(); }))->getNode();
     header_->addChild(reload);
-    TUI::onLeft(reload, back, {-kButtonGap, 0});
 
     header_->addChild(indicator_ = Node::create());
     indicator_->setContentSize(TUI::size(reload));
-    TUI::onLeft(indicator_, reload, {-kButtonInset, 0});
+    TUI::keepPlaced(back, [this, back, reload] {
+        TUI::alignMiddleRight(back, {-kButtonInset, 0});
+        TUI::onLeft(reload, back, {-kButtonGap, 0});
+        TUI::onLeft(indicator_, reload, {-kButtonInset, 0});
+    });
 
     header_->addChild(titleLabel_ = named("pageTitle", Labels::text("", kTitleFontSize)));
     setTitle(Text::PageLoading);
+    TUI::keepPlaced(titleLabel_, [this] { fitTitle(); });
 }
 
 void WebViewScene::initWebView()
 {
     body_->addChild(webView_ = WebView::create(TUI::size(body_)));
-    TUI::alignTopCenter(webView_);
+    TUI::keepPlaced(webView_, [this] { TUI::alignTopCenter(webView_); });
     const std::string url = getState()->getParams()->getString(Key::PageUrl);
     debug("WebViewScene::initWebView load url: %s", url);
     webView_->loadUrl(url);
@@ -88,6 +91,11 @@ void WebViewScene::showLoaded(const Words& title)
 void WebViewScene::setTitle(const Words& title)
 {
     titleLabel_->setText(title);
+    fitTitle();
+}
+
+void WebViewScene::fitTitle()
+{
     // On a narrow screen a long title would run under the buttons.
     const float room = 2 * TUI::left(indicator_) - TUI::width(header_);
     titleLabel_->setScale(std::min(1.f, room / std::max(1.f, TUI::width(titleLabel_))));

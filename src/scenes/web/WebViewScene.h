@@ -22,6 +22,8 @@ private:
     void showLoading();
     void showLoaded(const Words& title);
     void setTitle(const Words& title);
+    /// Scales a title that would run under the buttons down to the room between them.
+    void fitTitle();
     void leave();
 
     Retained<WebView> webView_;

@@ -87,12 +87,17 @@ Node* ChatPanel::initContacts(Size size, float padding, float rowHeight, float r
     return column;
 }
 
-void ChatPanel::initChats(Node* area, float inputWidth, float gapAboveInput)
+Node* ChatPanel::initChats(Node* area, float inputWidth, float gapAboveInput)
 {
     area->addChild(conversation_ = named("conversation", ChatView::create()));
-    Node* inputRow = place(area, createInputRow(inputWidth), Align::BottomRight);
-    conversation_->setContentSize(TUI::size(area) - Size(0, TUI::height(inputRow) + gapAboveInput));
-    TUI::alignTopLeft(conversation_);
+    Node* inputRow = createInputRow(inputWidth);
+    area->addChild(inputRow);
+    TUI::keepPlaced(inputRow, [inputRow] { TUI::alignBottomRight(inputRow); });
+    TUI::keepPlaced(conversation_, [this, area, inputRow, gapAboveInput] {
+        conversation_->setContentSize(TUI::size(area) - Size(0, TUI::height(inputRow) + gapAboveInput));
+        TUI::alignTopLeft(conversation_);
+    });
+    return inputRow;
 }
 
 Node* ChatPanel::createInputRow(float width)
@@ -105,18 +110,25 @@ Node* ChatPanel::createInputRow(float width)
 
     Node* row = Node::create();
     row->setContentSize({width, TUI::height(send)});
-    place(row, send, Align::MiddleRight);
+    row->addChild(send);
     row->addChild(faces);
-    TUI::onLeft(faces, send, {-kInputGap, 0});
+    TUI::keepPlaced(send, [send, faces] {
+        TUI::alignMiddleRight(send);
+        TUI::onLeft(faces, send, {-kInputGap, 0});
+    });
 
     NineSlice* field = TSprite::scaleSprite(allRound(kFieldCaps), Picture::ChatField);
     TUI::width(field, TUI::left(faces) - kInputGap);
     input_ = named("message", Textboxes::create(field, kFieldMargins, Text::PrivateChatPlaceholder));
     input_->getEditBox()->setMaxLength(ChatManager::kLongestMessage);
-    place(row, field, Align::MiddleLeft);
+    row->addChild(field);
+    TUI::keepPlaced(field, [field, faces] {
+        TUI::width(field, TUI::left(faces) - kInputGap);
+        TUI::alignMiddleLeft(field);
+    });
 
     row->addChild(picker);
-    TUI::onTop(picker, faces, Align::Right, {0, -kPickerGap});
+    TUI::keepPlaced(picker, [picker, faces] { TUI::onTop(picker, faces, Align::Right, {0, -kPickerGap}); });
     return row;
 }
 

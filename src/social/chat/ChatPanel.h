@@ -26,7 +26,8 @@ protected:
     /// The caller places the column.
     Node* initContacts(Size size, float padding, float rowHeight, float rowGap);
     /// Adds the conversation to the area, above the input row along its bottom.
-    void initChats(Node* area, float inputWidth, float gapAboveInput);
+    /// Hands back the row of the input box and its buttons.
+    Node* initChats(Node* area, float inputWidth, float gapAboveInput);
     /// The contact is null for the lobby's row.
     virtual void createContactItem(ContactRow* row, const FriendData* contact) = 0;
     virtual void showLastMessage(ContactRow* /*row*/) {}

@@ -49,15 +49,18 @@ FullChatLayer::FullChatLayer(Size size) : ChatPanel(size, true)
 {
     NineSlice* ground = TSprite::scaleSprite(Picture::ChatSceneGround);
     addChild(ground);
-    TUI::fit(ground);
+    TUI::keepPlaced(ground, [ground] { TUI::fit(ground); });
 
+    // In another width the contacts keep theirs, and the conversation takes the rest.
     const Size column(size.width * kContactsShare, size.height);
     place(this, initContacts(column, kContactsPadding, kRowHeight, kRowGap), Align::TopLeft);
 
     Node* area = Node::create();
     addChild(area);
-    TUI::fit(area, {column.width + kAreaInset, kAreaInset, kAreaInset, kAreaInset});
-    initChats(area, TUI::width(area), kAreaInset);
+    const Margins margins{column.width + kAreaInset, kAreaInset, kAreaInset, kAreaInset};
+    TUI::keepPlaced(area, [area, margins] { TUI::fit(area, margins); });
+    Node* inputRow = initChats(area, TUI::width(area), kAreaInset);
+    TUI::keepPlaced(area, [area, inputRow] { TUI::width(inputRow, TUI::width(area)); });
 }
 
 void FullChatLayer::createContactItem(ContactRow* row, const FriendData* contact)

@@ -35,15 +35,22 @@ void ChatScene::initHeader(Node* content)
                                        Text::Nearby, [this] { switchScene(SceneId::Nearby); }, kButtonSize.width,
                                        kButtonSize.height))
                        ->getNode();
-    place(header_, friends, Align::MiddleRight, {-kButtonGap, 0});
+    header_->addChild(friends);
     header_->addChild(nearby);
-    TUI::onLeft(nearby, friends, {-kButtonGap, 0});
+    TUI::keepPlaced(friends, [friends, nearby] {
+        TUI::alignMiddleRight(friends, {-kButtonGap, 0});
+        TUI::onLeft(nearby, friends, {-kButtonGap, 0});
+    });
 }
 
 void ChatScene::initSubContent(Node* body)
 {
     FriendsBaseScene::initSubContent(body);
-    chat_ = place(body, FullChatLayer::create(TUI::size(body)), Align::MiddleCenter);
+    body->addChild(chat_ = FullChatLayer::create(TUI::size(body)));
+    TUI::keepPlaced(chat_, [this, body] {
+        chat_->setContentSize(TUI::size(body));
+        TUI::center(chat_);
+    });
 }
 
 void ChatScene::showChat()

@@ -99,6 +99,14 @@ void FriendList::setContentSize(Size size)
     GridView::setContentSize(size);
     emptyLabel_->setDimensions({size.width, 0});
     TUI::center(emptyLabel_);
+    for (Node* entry : getGrid()->getNode()->getChildren())
+        fitEntry(entry);
+    updateLayout();
+}
+
+void FriendList::fitEntry(Node* entry) const
+{
+    TUI::scaleToWidth(entry, getContentSize().width * kColumnShare - kEntryTrim);
 }
 
 void FriendList::update(RecordList<FriendData> players, const Words& emptyText)
@@ -114,7 +122,7 @@ void FriendList::refresh()
     getGrid()->clear();
     for (const Retained<FriendData>& player : players_) {
         Node* entry = createEntry(player, [this, player] { openCard(player); });
-        TUI::scaleToWidth(entry, TUI::width(this) * kColumnShare - kEntryTrim);
+        fitEntry(entry);
         getGrid()->add(entry);
     }
     emptyLabel_->setVisible(players_.empty());

@@ -18,9 +18,11 @@ public:
     void update(RecordList<FriendData> players, const Words& emptyText);
     void refresh();
 
+    /// The entries follow the width of their columns.
     void setContentSize(Size size) override;
 
 private:
+    void fitEntry(Node* entry) const;
     void openCard(FriendData* player);
     void setListed(FriendData* player, bool isListed);
 

@@ -77,8 +77,9 @@ void FriendsBaseScene::initFooter(Node* content)
     footer_->setZOrder(1);
     const Size size = TUI::size(footer_);
     const Size captionSize(size.width * kCaptionShare.width, size.height * kCaptionShare.height);
-    Node* caption =
-        place(footer_, named("ownCaption", make<CaptionBox>(captionSize)), Align::MiddleRight, {-kCaptionInset, 0});
+    Node* caption = named("ownCaption", make<CaptionBox>(captionSize));
+    footer_->addChild(caption);
+    TUI::keepPlaced(caption, [caption] { TUI::alignMiddleRight(caption, {-kCaptionInset, 0}); });
 
     if (AvatarFrame* avatar = footer_->getAvatar()) {
         const float room = TUI::left(caption) - TUI::rightMost(avatar) - 2 * kNameGap;
@@ -92,15 +93,19 @@ void FriendsBaseScene::initFooter(Node* content)
 void FriendsBaseScene::initSubContent(Node* body)
 {
     body->addChild(list_ = FriendList::create());
-    TUI::fit(list_);
+    TUI::keepPlaced(list_, [this] { TUI::fit(list_, {0, barHeight_, 0, 0}); });
 }
 
 void FriendsBaseScene::addBar(const std::vector<Node*>& controls, std::optional<float> gap)
 {
-    TUI::fit(list_, {0, kBarSize.height, 0, 0});
+    barHeight_ = kBarSize.height;
+    TUI::placeAgain(list_);
     Sprite* divider = TSprite::sprite(Picture::FilterDivider);
-    TUI::scaleToWidth(divider, TUI::width(body_), false);
-    place(body_, divider, Align::TopLeft, {0, kBarSize.height});
+    body_->addChild(divider);
+    TUI::keepPlaced(divider, [this, divider] {
+        TUI::scaleToWidth(divider, TUI::width(body_), false);
+        TUI::alignTopLeft(divider, {0, kBarSize.height});
+    });
 
     float taken = 0;
     for (Node* control : controls)
@@ -113,7 +118,8 @@ void FriendsBaseScene::addBar(const std::vector<Node*>& controls, std::optional<
     float left = 0;
     for (Node* control : controls)
         left = TUI::rightMost(place(bar, control, Align::MiddleLeft, {left, 0})) + step;
-    place(body_, bar, Align::TopCenter);
+    body_->addChild(bar);
+    TUI::keepPlaced(bar, [bar] { TUI::alignTopCenter(bar); });
 }
 
 TextboxBase* FriendsBaseScene::createSearchBox(Text placeholder)

@@ -30,6 +30,9 @@ protected:
 
 private:
     void trySwitchSession();
+
+    /// The height of the bar over the list, for a scene that has one.
+    float barHeight_ = 0;
 };
 
 } // namespace tolvy

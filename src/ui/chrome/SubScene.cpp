@@ -18,7 +18,8 @@ constexpr float kAvatarSize = 170;
 constexpr float kAvatarMargin = 15;
 constexpr Vec2 kAvatarOffset{10, -5};
 
-/// Gives the bar its picture, and its size. Beyond the picture's own width its right edge repeats.
+/// Gives the bar its picture, and its size. Beyond the picture's own width its right edge repeats. A bar given a
+/// width spans the scene, and follows its width once it is in one.
 void addBarPicture(Node* bar, const PictureName& name, float width)
 {
     Sprite* picture = TSprite::sprite(name);
@@ -27,6 +28,15 @@ void addBarPicture(Node* bar, const PictureName& name, float width)
     bar->setContentSize(picture->getContentSize());
     bar->addChild(picture);
     TUI::alignTopLeft(picture);
+    if (width > 0) {
+        TUI::keepPlaced(bar, [bar, picture] {
+            if (!bar->getParent())
+                return;
+            TUI::width(picture, TUI::width(bar->getParent()));
+            bar->setContentSize(picture->getContentSize());
+            TUI::alignTopLeft(picture);
+        });
+    }
 }
 
 void addTitle(Node* bar, const Words& title)
@@ -36,9 +46,11 @@ void addTitle(Node* bar, const Words& title)
     Sprite* right = TSprite::sprite(Picture::TitleOrnament);
     for (Node* part : std::initializer_list<Node*>{label, left, right})
         bar->addChild(part);
-    TUI::center(label);
-    TUI::onLeft(left, label, {-kOrnamentGap, 0});
-    TUI::onRight(right, label, {kOrnamentGap, 0});
+    TUI::keepPlaced(label, [label, left, right] {
+        TUI::center(label);
+        TUI::onLeft(left, label, {-kOrnamentGap, 0});
+        TUI::onRight(right, label, {kOrnamentGap, 0});
+    });
 }
 
 TScene* activeScene()
@@ -70,8 +82,9 @@ SceneHeader::SceneHeader(const Words& title, float width, bool homeButton, const
 
     if (homeButton) {
         home_ = named("home", Buttons::simple(Picture::HomeButton, [] { activeScene()->switchHome(); }));
-        addChild(home_->getNode());
-        TUI::alignMiddleRight(home_->getNode(), {-kHomeInset, 0});
+        Node* home = home_->getNode();
+        addChild(home);
+        TUI::keepPlaced(home, [home] { TUI::alignMiddleRight(home, {-kHomeInset, 0}); });
     }
     if (!title.empty())
         addTitle(this, title);
@@ -126,7 +139,9 @@ void SubScene::initFooter(Node* content)
 void SubScene::initBody(Node* content)
 {
     content->addChild(body_ = Node::create());
-    TUI::fit(body_, {0, header_ ? TUI::height(header_) : 0, 0, footer_ ? TUI::height(footer_) : 0});
+    TUI::keepPlaced(body_, [this] {
+        TUI::fit(body_, {0, header_ ? TUI::height(header_) : 0, 0, footer_ ? TUI::height(footer_) : 0});
+    });
 }
 
 } // namespace tolvy

@@ -17,8 +17,15 @@ TextboxBase::TextboxBase(Node* node, EditBox* box) : ComponentBase(node), box_(b
 
 void TextboxBase::val(const std::string& text)
 {
-    if (box_)
-        box_->setText(box_->getMaxLength() > 0 ? utf8Cut(text, box_->getMaxLength()) : text);
+    if (!box_)
+        return;
+    const int limit = box_->getMaxLength();
+    if (limit <= 0)
+        box_->setText(text);
+    else if (box_->getLengthUnit() == LengthUnit::Bytes)
+        box_->setText(utf8Cut(text, limit));
+    else
+        box_->setText(shorten(text, limit));
 }
 
 void TextboxBase::letGo()

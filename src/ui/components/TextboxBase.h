@@ -15,8 +15,8 @@ public:
 
     EditBox* getEditBox() const { return box_; }
     std::string val() const { return box_ ? box_->getText() : ""; }
-    /// Cut to the box's limit counted in bytes, whatever the box counts while the player types, since the server
-    /// takes that many bytes; no character is split. Nobody is told.
+    /// Cut where typing would stop: at the box's limit, counted as the box counts while the player types, and with no
+    /// character split. Nobody is told.
     void val(const std::string& text);
     void setFontSize(float size) { box_->setFontSize(size); }
     void focus() { box_->beginEditing(); }

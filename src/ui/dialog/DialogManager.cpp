@@ -28,7 +28,6 @@ void DialogManager::open(TDialog* dialog)
     TUI::topMost(dialog);
     // A message that is still showing goes on being read over the dialog's mask.
     scene_->getToastManager()->raise();
-    TUI::alignCenter(dialog);
     if (active) {
         dialog->setVisible(false);
         // Behind those that already wait, so that they show in the order in which they came.

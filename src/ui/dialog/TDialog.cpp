@@ -35,10 +35,14 @@ void TDialog::open()
     if (!scene || openNumber_ != 0)
         return;
     scene->getDialogManager()->open(this);
-    if (mask_)
-        TUI::fitScreen(mask_);
-    if (content_)
-        TUI::center(content_);
+    TUI::keepPlaced(this, [this] {
+        setContentSize(TUI::screenSize());
+        TUI::alignCenter(this);
+        if (mask_)
+            TUI::fitScreen(mask_);
+        if (content_)
+            TUI::center(content_);
+    });
     onOpen();
 }
 

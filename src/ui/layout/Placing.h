@@ -18,4 +18,13 @@ Child* place(Node* parent, Child* child, Align where, Vec2 offset = {})
     return child;
 }
 
+/// Like `place`, and the child keeps to that point of its parent when the screen takes another shape.
+template <class Child>
+Child* placeKept(Node* parent, Child* child, Align where, Vec2 offset = {})
+{
+    parent->addChild(child);
+    TUI::keepPlaced(child, [child, where, offset] { TUI::relative(child, where, where, offset); });
+    return child;
+}
+
 } // namespace tolvy

@@ -388,6 +388,15 @@ void anchorPos(Node* node, Align code, Vec2 point);
 void anchorPosX(Node* node, Align part, float x);
 void anchorPosY(Node* node, Align part, float y);
 
+// Placing again for a new shape of the screen
+
+/// Runs the placing now, and again each time the screen takes another shape. The node keeps it and it goes with the
+/// node, so it may refer to the node and to its ancestors, not to anything that could go first.
+void keepPlaced(Node* node, std::function<void()> place);
+/// Runs the kept placings of the node and of everything below it, each node's before its children's, so that a child
+/// is placed in its parent's new size.
+void placeAgain(Node* root);
+
 // Small makers and tests
 
 Sprite* rect(Color color, Size size);

@@ -21,7 +21,38 @@ Vec2 pointIn(Node* space, Node* owner, Align code)
     return space ? space->toLocal(world) : world;
 }
 
+/// A placing that a node keeps for the screen's next shape.
+class KeptPlacing : public Ref {
+public:
+    explicit KeptPlacing(std::function<void()> place) : place_(std::move(place)) {}
+
+    void operator()() const { place_(); }
+
+private:
+    std::function<void()> place_;
+};
+
 } // namespace
+
+void keepPlaced(Node* node, std::function<void()> place)
+{
+    place();
+    node->keep(make<KeptPlacing>(std::move(place)));
+}
+
+void placeAgain(Node* root)
+{
+    const Retained<Node> held = root;
+    for (const Retained<Ref>& kept : std::vector(root->getKept())) {
+        if (const auto* placing = dynamic_cast<const KeptPlacing*>(kept.get()))
+            (*placing)();
+    }
+    // A placing may take children away, and those are placed no more.
+    for (Node* child : std::vector<Retained<Node>>(root->getChildren())) {
+        if (child->getParent() == root)
+            placeAgain(child);
+    }
+}
 
 Vec2 anchor(Node* node)
 {

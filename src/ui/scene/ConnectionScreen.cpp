@@ -76,8 +76,15 @@ void ConnectionScreen::initWifiStatus()
     icon_ = WifiIcon::create();
     label_ = Labels::text("", kBadgeFontSize);
     badge_->addCells({icon_, label_});
-    TUI::hide(badge_->getNode());
-    scenes()->getActiveContent()->addChild(badge_->getNode());
+    Node* node = badge_->getNode();
+    TUI::hide(node);
+    scenes()->getActiveContent()->addChild(node);
+    TUI::keepPlaced(node, [this, node] {
+        if (place() == Place::Table)
+            TUI::alignTopLeft(node, kBadgeAtTable);
+        else
+            TUI::center(node);
+    });
 }
 
 void ConnectionScreen::showBadge(const Words& text)
@@ -85,12 +92,11 @@ void ConnectionScreen::showBadge(const Words& text)
     Node* node = badge_->getNode();
     label_->setText(text);
     badge_->updateLayout();
+    TUI::placeAgain(node);
     if (place() == Place::Table) {
-        TUI::alignTopLeft(node, kBadgeAtTable);
         TUI::show(node);
         return;
     }
-    TUI::center(node);
     if (!node->isVisible() && !AppSettings::getInstance()->getBool(Setting::HideBadgeOutsideTable)) {
         TUI::show(node);
         TUI::topMost(node);

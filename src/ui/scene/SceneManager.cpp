@@ -155,12 +155,6 @@ void SceneManager::openScene(SceneState* state)
     showScene(state);
 }
 
-void SceneManager::rebuildActiveScene()
-{
-    if (active_ && !stack_.empty())
-        showScene(stack_.back(), true);
-}
-
 void SceneManager::addPendingAction(Callback action)
 {
     if (holdsNotices(getActiveSceneId()))
@@ -188,7 +182,7 @@ void SceneManager::keepPendingActions(std::vector<Callback> actions)
         pendingActions_.push_back({signedIn(), std::move(action)});
 }
 
-void SceneManager::showScene(SceneState* state, bool again)
+void SceneManager::showScene(SceneState* state)
 {
     if (!active_) {
         TextMap::getInstance();
@@ -199,7 +193,7 @@ void SceneManager::showScene(SceneState* state, bool again)
     ServerAPI::reset();
     const Sound oldMusic = active_ ? active_->getBackgroundMusicId() : Sound::None;
     if (active_)
-        closeActiveScene(again);
+        closeActiveScene();
     refpool::getInstance()->clear();
     NodeActionManager::getInstance()->prune();
 
@@ -224,11 +218,9 @@ void SceneManager::showScene(SceneState* state, bool again)
     RunningText::show({});
 }
 
-void SceneManager::closeActiveScene(bool again)
+void SceneManager::closeActiveScene()
 {
-    // The login screen signs in by itself only when it is the first.
-    if (!again)
-        previousId_ = active_->sceneId();
+    previousId_ = active_->sceneId();
     // A scene that is left before it was up hands on the notices that were waiting for it.
     keepPendingActions(active_->getState()->takePendingActions());
     active_->getDialogManager()->removeAll();

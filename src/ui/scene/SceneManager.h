@@ -39,8 +39,6 @@ public:
     void switchBack();
     /// Shows a scene with nothing to go back to.
     void openScene(SceneState* state);
-    /// Builds the active scene anew from its state, as going back to it would, for a screen of another shape.
-    void rebuildActiveScene();
 
     /// Runs the action now or, on the login screen and at the table, once the next scene is up. It belongs to the
     /// player signed in now, and waits for a scene of theirs.
@@ -56,20 +54,20 @@ private:
     SceneManager() = default;
 
     void registerEvents();
-    /// Again: the active scene is built anew, and the one before it stays the previous scene.
-    void showScene(SceneState* state, bool again = false);
-    void closeActiveScene(bool again);
+    void showScene(SceneState* state);
+    void closeActiveScene();
 
-    std::vector<Retained<SceneState>> stack_;
+    /// Takes what the scene can run: what the player signed in now, or nobody, is owed.
+    std::vector<Callback> takeOwnPendingActions();
+    void keepPendingActions(std::vector<Callback> actions);
+
     struct PendingAction {
         /// 0 while nobody is signed in.
         int32_t owner;
         Callback action;
     };
-    /// Takes what the scene can run: what the player signed in now, or nobody, is owed.
-    std::vector<Callback> takeOwnPendingActions();
-    void keepPendingActions(std::vector<Callback> actions);
 
+    std::vector<Retained<SceneState>> stack_;
     std::vector<PendingAction> pendingActions_;
     SceneFactory* factory_ = nullptr;
     Retained<TScene> active_;

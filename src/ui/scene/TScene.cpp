@@ -22,14 +22,14 @@ TScene::TScene(SceneId id, TUI::FitMode fitMode, float designSize) : fitMode_(fi
 
 void TScene::initScene()
 {
-    TUI::fitScreen(this);
+    TUI::keepPlaced(this, [this] { TUI::fitScreen(this); });
 
     addChild(background_ = Node::create());
-    TUI::fitScreen(background_);
+    TUI::keepPlaced(background_, [this] { TUI::fitScreen(background_); });
     TUI::border(background_, Color::Red);
 
     addChild(content_ = Node::create());
-    TUI::fitScreen(content_, fitMode_, designSize_);
+    TUI::keepPlaced(content_, [this] { TUI::fitScreen(content_, fitMode_, designSize_); });
     TUI::border(content_, Color::Yellow);
 
     callIfSet(onBuilding, this);
@@ -38,10 +38,15 @@ void TScene::initScene()
     scheduleUpdate();
 }
 
+void TScene::takeNewShape()
+{
+    TUI::placeAgain(this);
+}
+
 void TScene::setBackground(Sprite* sprite)
 {
     background_->addChild(sprite);
-    TUI::scaleFit(sprite, true, false);
+    TUI::keepPlaced(sprite, [sprite] { TUI::scaleFit(sprite, true, false); });
 }
 
 void TScene::onEnterTransitionFinished()

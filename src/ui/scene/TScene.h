@@ -33,6 +33,9 @@ public:
 
     /// Builds the scene.
     virtual void initScene();
+    /// The screen has taken another shape. What is on it is sized and placed again where it is, with its kept
+    /// placings (`TUI::keepPlaced`), dialogs and toasts included; nothing else changes, and nothing starts again.
+    void takeNewShape();
     /// The scene is being replaced; its code may still run until the frame ends. An override calls its base.
     virtual void onClosed();
 

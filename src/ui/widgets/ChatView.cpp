@@ -59,9 +59,25 @@ std::string ChatView::getChatContent(const ChatData* chat, bool withSender, bool
 
 void ChatView::addNewChat(const ChatData* chat)
 {
+    addRow(rows_.emplace_back(getChatContent(chat, true, false)));
+}
+
+void ChatView::addRow(const std::string& markup)
+{
     const float width = TUI::width(getGrid()->getNode());
-    getGrid()->add(
-        RichText::createSystemText(getChatContent(chat, true, false), kChatColor, fontSize_, width)->getNode());
+    getGrid()->add(RichText::createSystemText(markup, kChatColor, fontSize_, width)->getNode());
+}
+
+void ChatView::setContentSize(Size size)
+{
+    const bool rewraps = size.width != getContentSize().width && !rows_.empty();
+    GridView::setContentSize(size);
+    if (!rewraps)
+        return;
+    getGrid()->clear();
+    for (const std::string& markup : rows_)
+        addRow(markup);
+    updateLayout();
 }
 
 void ChatView::addChat(const ChatData* chat)
@@ -72,6 +88,7 @@ void ChatView::addChat(const ChatData* chat)
 
 void ChatView::clear()
 {
+    rows_.clear();
     getGrid()->clear();
     updateLayout();
 }

@@ -36,12 +36,20 @@ public:
     template <class Chats>
     void showConversation(const Chats& chats)
     {
+        rows_.clear();
         getGrid()->clear();
         addChats(chats);
     }
 
+    /// A new width wraps the messages again.
+    void setContentSize(Size size) override;
+
 private:
+    void addRow(const std::string& markup);
+
     float fontSize_ = 45;
+    /// The rows' markup, to wrap them again.
+    std::vector<std::string> rows_;
 };
 
 } // namespace tolvy

@@ -127,7 +127,13 @@ TextboxBase* Textboxes::create(Node* background, Margins margins, const Words& p
     const Size size = TUI::size(background) - UI::getPaddingSize(margins);
     RGEditBox* box =
         RGEditBox::create(size, Picture::EditBoxGround, size.height / 2, placeholder, Color::Gray, Color::White);
-    return TextboxBase::create(background, place(background, box, Align::TopLeft, {margins.left, margins.top}));
+    background->addChild(box);
+    // The box fills its background up to the margins, should the background take another size.
+    TUI::keepPlaced(box, [background, box, margins] {
+        TUI::size(box, TUI::size(background) - UI::getPaddingSize(margins));
+        TUI::alignTopLeft(box, {margins.left, margins.top});
+    });
+    return TextboxBase::create(background, box);
 }
 
 TextboxBase* Textboxes::simple(const Words& placeholder, float width)

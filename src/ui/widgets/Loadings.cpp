@@ -31,12 +31,12 @@ LoadingBase* createOverlay(Node* node, Clip spinner, float maskOpacity)
     Sprite* mask = TSprite::sprite(Picture::Mask);
     TUI::opacity(mask, maskOpacity);
     node->addChild(mask, kOverlayZOrder);
-    TUI::fit(mask);
+    TUI::keepPlaced(mask, [mask] { TUI::fit(mask); });
 
     LoadingBase* overlay =
         LoadingBase::create(AnimationMap::getInstance()->get(Animation::Loading)->create(R::text(spinner)), mask);
     node->addChild(overlay, kOverlayZOrder, kOverlayTag);
-    TUI::center(overlay);
+    TUI::keepPlaced(overlay, [overlay] { TUI::center(overlay); });
     return overlay;
 }
 

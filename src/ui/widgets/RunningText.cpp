@@ -28,6 +28,13 @@ RunningText::RunningText()
     setName("runningText");
     Node::setContentSize({TUI::screenWidth(), kHeight});
     Node::setVisible(false);
+    // Across the top of whichever scene it is in, in that scene's width.
+    TUI::keepPlaced(this, [this] {
+        if (!getParent())
+            return;
+        Node::setContentSize({TUI::width(getParent()), kHeight});
+        TUI::alignTopCenter(this);
+    });
 }
 
 void RunningText::show(const std::string& text)
@@ -36,7 +43,7 @@ void RunningText::show(const std::string& text)
     banner->setText(text);
     if (Node* content = SceneManager::getInstance()->getActiveContent(); content && banner->getParent() != content) {
         content->addChild(banner);
-        TUI::alignTopCenter(banner);
+        TUI::placeAgain(banner);
     }
 }
 
@@ -67,7 +74,7 @@ void RunningText::rebuild()
     removeAllChildren();
     NineSlice* background = TSprite::scaleSprite(Picture::RunningText);
     addChild(background);
-    TUI::fit(background);
+    TUI::keepPlaced(background, [background] { TUI::fit(background); });
 
     const AppSettings* settings = AppSettings::getInstance();
     strip_ = RichText::createSystemText(text_, Color::White, kFontSize);
@@ -75,7 +82,7 @@ void RunningText::rebuild()
         Marquee::create(strip_->getNode(), settings->getFloat(Setting::BannerStepSeconds),
                         {settings->getFloat(Setting::BannerStep), 0}, [this](Marquee::Axis) { whenWrapped(); });
     addChild(window);
-    TUI::fit(window);
+    TUI::keepPlaced(window, [window] { TUI::fit(window); });
     TUI::onRight(strip_->getNode(), window);
 
     addShade(Align::MiddleLeft);
@@ -85,10 +92,13 @@ void RunningText::rebuild()
 void RunningText::addShade(Align edge)
 {
     NineSlice* shade = TSprite::scaleSprite(Picture::RunningTextShade);
-    shade->setContentSize({TUI::width(this) * kShadeShare, kHeight});
     addChild(shade);
-    TUI::relative(shade, edge, edge);
-    shade->setScaleX(edge == Align::MiddleRight ? -1 : 1);
+    TUI::keepPlaced(shade, [this, shade, edge] {
+        shade->setScaleX(1);
+        shade->setContentSize({TUI::width(this) * kShadeShare, kHeight});
+        TUI::relative(shade, edge, edge);
+        shade->setScaleX(edge == Align::MiddleRight ? -1 : 1);
+    });
 }
 
 void RunningText::whenWrapped()

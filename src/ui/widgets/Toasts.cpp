@@ -83,10 +83,15 @@ ToastGeneric* Toasts::createSideToast(const Words& text, float seconds, const st
     toast->onInit([strip, text, width] {
         const float across = width > 0 ? width : TUI::screenWidth();
         Node* message = RichText::createAlignText(text, Align::Center, across - kStripPadding.width)->getNode();
-        width > 0 ? TUI::width(strip, width) : TUI::fitWidth(strip);
+        if (width > 0)
+            TUI::width(strip, width);
         TUI::height(strip, TUI::height(message) + kStripPadding.height);
         strip->addChild(message);
-        TUI::center(message);
+        TUI::keepPlaced(strip, [strip, message, width] {
+            if (width <= 0)
+                TUI::fitWidth(strip);
+            TUI::center(message);
+        });
     });
     return toast;
 }

@@ -38,6 +38,13 @@ void OtherCards::updateCardCount()
     TableDeck::raise(badge_);
 }
 
+void OtherCards::placeAgain()
+{
+    TableCards::placeAgain();
+    if (!empty())
+        TUI::alignCenter(badge_, cards_.back());
+}
+
 void OtherCards::addCard(TableCard* card, bool attach)
 {
     TableCards::addCard(card, attach);

@@ -17,6 +17,7 @@ public:
     void increaseCardCount(int by) override { setCardCount(count_ + by); }
     void updateCardCount() override;
 
+    void placeAgain() override;
     void addCard(TableCard* card, bool attach) override;
     CardViews takeCards(const CardList& values) override;
     ScriptAction* stack() override;

@@ -120,6 +120,13 @@ ScriptAction* TableCards::reorder()
     return arrange(step::seconds(Setting::SpreadSeconds), 0);
 }
 
+void TableCards::placeAgain()
+{
+    layout_->update(size());
+    for (int i = 0; i < size(); ++i)
+        cards_[i]->setPosition(layout_->getPos(i, cards_[i]));
+}
+
 ScriptAction* TableCards::arrange(float duration, float stagger)
 {
     if (empty())

@@ -62,7 +62,14 @@ void TableDeck::initCards()
     format->cardSize = CardPack::getCardSize(Scaler::width(kPlayedCardWidth));
     format->spreadOffset = {Scaler::width(kPlayedCardStep), 0};
     middle_ = addTo(this, TableCards::create(format));
-    TUI::center(middle_, kMiddleOffset);
+    TUI::keepPlaced(this, [this] { TUI::center(middle_, kMiddleOffset); });
+}
+
+void TableDeck::placeCardsAgain(const std::vector<TableSeat*>& seats)
+{
+    for (TableSeat* seat : seats)
+        seat->getCards()->placeAgain();
+    middle_->placeAgain();
 }
 
 CardViews TableDeck::takeCards(int count)

@@ -29,6 +29,8 @@ public:
     const CardViews& getLastPlay() const { return lastPlay_; }
     /// Turns the played cards over, for a new lead.
     void fold();
+    /// Puts every card at once where its row has it now, for rows that have moved.
+    void placeCardsAgain(const std::vector<TableSeat*>& seats);
 
     /// Gathers every card.
     ScriptAction* reset();

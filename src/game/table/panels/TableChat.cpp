@@ -99,6 +99,12 @@ TableChat::TableChat(GameTable* table) : table_(table)
 
     setPositionY(-TUI::height(this));
     setVisible(false);
+    // Its rows of choices are laid out for the width that it was made for: in another, it stays whole and in the
+    // middle.
+    TUI::keepPlaced(this, [this, table, madeFor = TUI::width(table)] {
+        setScale(std::min(1.f, TUI::width(table) / madeFor));
+        TUI::centerX(this);
+    });
 }
 
 Node* TableChat::createInputRow()
@@ -207,14 +213,14 @@ void TableChat::show()
     if (!emoticons_)
         showEmoticons();
     stopAllActions();
-    runAction(step::glide(kSlideSeconds, {}));
+    runAction(step::glide(kSlideSeconds, {getPosition().x, 0}));
 }
 
 void TableChat::hide()
 {
     shown_ = false;
     stopAllActions();
-    runAction(act::sequence({step::glide(kSlideSeconds, {0, -TUI::height(this)}), act::hide()}));
+    runAction(act::sequence({step::glide(kSlideSeconds, {getPosition().x, -TUI::height(this)}), act::hide()}));
 }
 
 void TableChat::sendChat(const std::string& text)

@@ -36,10 +36,12 @@ constexpr float kLeaveToastSeconds = 2;
 TableInfo::TableInfo(GameTable* table) : table_(table)
 {
     table->addChild(this);
-    setContentSize(table->getContentSize());
+    TUI::keepPlaced(this, [this, table] { setContentSize(table->getContentSize()); });
     modeMarks_ = {TSprite::sprite(Picture::ModeCountMark), TSprite::sprite(Picture::ModeWinnerMark)};
-    for (Node* mark : modeMarks_)
-        TUI::center(addHidden(this, mark), kModeMarkOffset);
+    for (Node* mark : modeMarks_) {
+        addHidden(this, mark);
+        TUI::keepPlaced(mark, [mark] { TUI::center(mark, kModeMarkOffset); });
+    }
     initBackButtons();
     initPanel();
     initRightSide();
@@ -104,10 +106,11 @@ void TableInfo::initRightSide()
     buttons_ = Grid::create();
     buttons_->add({search_, share->getNode(), chat->getNode()}, buttons_->getCellFormat()->setSpacing(kButtonGap));
     buttons_->updateLayout();
-    TUI::alignTopRight(addTo(this, buttons_->getNode()), kButtonsOffset);
+    Node* buttons = addTo(this, buttons_->getNode());
+    TUI::keepPlaced(buttons, [buttons] { TUI::alignTopRight(buttons, kButtonsOffset); });
 
     counter_ = addTo(this, named("jackpot", JackpotCounter::create()));
-    TUI::onBottom(counter_, buttons_->getNode(), Align::Right, {0, kButtonGap});
+    TUI::keepPlaced(counter_, [this, buttons] { TUI::onBottom(counter_, buttons, Align::Right, {0, kButtonGap}); });
 }
 
 void TableInfo::updateTableInfo()

@@ -38,27 +38,36 @@ Hand* leadWith(const PlayHand* cards)
 
 void MySeat::initContent()
 {
-    setContentSize({TUI::fullWidth(getParent()), kHeight});
+    TUI::keepPlaced(this, [this] { setContentSize({TUI::fullWidth(getParent()), kHeight}); });
     initInfo(kAvatarSize);
-    updateLayout();
+    TUI::keepPlaced(this, [this] { updateLayout(); });
     ChatBubble::getInstance()->addTo(getAvatar());
     initCards();
     initButtons();
     states_ = MyStates::create(this);
     tips_ = addHidden(this, TableTips::create());
     tips_->onTipChanged([this] { placeTip(); });
+    TUI::keepPlaced(tips_, [this] { placeTip(); });
 }
 
 void MySeat::initCards()
+{
+    fitHand();
+    cards_ = hand_ = addTo(this, named("hand", MyCards::create(this, getFormat()->cards)));
+    hand_->onSelectionChanged([this] { suggestPlay(); });
+    TUI::keepPlaced(hand_, [this] {
+        fitHand();
+        TUI::center(hand_);
+    });
+}
+
+void MySeat::fitHand()
 {
     CardsFormat* format = getFormat()->cards;
     // The hand is centred, so keeping clear of the seat's name, avatar and gold takes as much room on either side.
     const float room = TUI::width(this) - 2 * (TUI::rightMost(info_->getNode()) + kHandClearOfInfo);
     format->spreadOffset.width =
         std::min(format->spreadOffset.width, (room - format->cardSize.width) / (CardPack::kCardsInHand - 1));
-    cards_ = hand_ = addTo(this, named("hand", MyCards::create(this, format)));
-    hand_->onSelectionChanged([this] { suggestPlay(); });
-    TUI::center(hand_);
 }
 
 void MySeat::initButtons()
@@ -67,7 +76,7 @@ void MySeat::initButtons()
         return named(name, Buttons::simple(picture, std::move(click)))->getNode();
     };
     sort_ = addHidden(this, button("sort", Picture::SortButton, [this] { hand_->sort(); }));
-    TUI::alignMiddleRight(sort_, Scaler::point(-kSortInset, 0));
+    TUI::keepPlaced(sort_, [this] { TUI::alignMiddleRight(sort_, Scaler::point(-kSortInset, 0)); });
     discard_ = button("discard", Picture::DiscardButton, [this] { getTable()->sendDiscard(hand_->getDiscardHand()); });
     pass_ = button("pass", Picture::PassButton, [this] { getTable()->sendPass(); });
 
@@ -122,13 +131,18 @@ void MySeat::getTurn(float timeLeft, float since)
     TableSeat::getTurn(timeLeft, since);
     const Hand* toBeat = getTable()->getData()->getLastHand();
     pass_->setVisible(toBeat != nullptr);
-    TUI::onTop(actionBar_, this);
+    placeActionBar();
     updateZorders();
     actionBar_->setVisible(true);
     mustPass_ = toBeat && !HandPicker::hasHandAgainst(hand_->getSelection(), toBeat);
     suggestPlay();
     if (AppSettings::getInstance()->getBool(Setting::AutoPlay))
         scheduleOnce(R::text(Key::AutoPlay), kAutoPlayDelay, [this] { autoPlay(); });
+}
+
+void MySeat::placeActionBar()
+{
+    TUI::onTop(actionBar_, this);
 }
 
 void MySeat::loseTurn()

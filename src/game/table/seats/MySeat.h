@@ -18,6 +18,8 @@ public:
 
     void getTurn(float timeLeft, float since) override;
     void loseTurn() override;
+    /// The play and pass buttons lie on the deck, above the seat.
+    void placeActionBar();
     void pass() override;
     ScriptAction* discard(const CardList& values) override;
     void reset() override;
@@ -34,6 +36,8 @@ protected:
 
 private:
     void initCards();
+    /// Narrows the steps between the own cards until the hand keeps clear of the name, avatar and gold.
+    void fitHand();
     void initButtons();
     void placeTip();
     /// Points to the button that the selection calls for, if any.

@@ -24,14 +24,12 @@ constexpr float kLeftCardsReach = 235;
 
 SeatFormat::SeatFormat(SeatPlace place) : place(place)
 {
+    followScreenWidth();
     if (place == SeatPlace::Own) {
         cards->cardSize = CardPack::getCardSize(kOwnCardWidth);
-        cards->spreadOffset = cards->stackedOffset = {Scaler::width(kOwnCardStep), 0};
         return;
     }
     cards->cardSize = CardPack::getCardSize(kOtherCardWidth);
-    // Only the width differs from screen to screen.
-    cards->spreadOffset = {Scaler::width(kOtherCardStep.width), kOtherCardStep.height};
     cards->stackedOffset = kPileStep;
     cards->perLine = AppSettings::getInstance()->getInt(Setting::SeatCardsPerLine);
     if (place == SeatPlace::Top) {
@@ -49,6 +47,16 @@ SeatFormat::SeatFormat(SeatPlace place) : place(place)
         if (place == SeatPlace::Left)
             cards->reachBelow = kLeftCardsReach;
     }
+}
+
+void SeatFormat::followScreenWidth()
+{
+    if (place == SeatPlace::Own) {
+        cards->spreadOffset = cards->stackedOffset = {Scaler::width(kOwnCardStep), 0};
+        return;
+    }
+    // Only the width differs from screen to screen.
+    cards->spreadOffset = {Scaler::width(kOtherCardStep.width), kOtherCardStep.height};
 }
 
 } // namespace tolvy

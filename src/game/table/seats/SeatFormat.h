@@ -14,6 +14,8 @@ struct SeatFormat : Ref {
 
     /// Whether the cards lie to the left of the player.
     bool isMirrored() const { return place == SeatPlace::Right; }
+    /// Sets the steps between the cards, which follow the screen's width; again for each new shape of the screen.
+    void followScreenWidth();
 
     const SeatPlace place;
     Align anchor = Align::MiddleCenter;

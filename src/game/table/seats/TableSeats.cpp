@@ -20,9 +20,13 @@ void TableSeats::initContent()
               named("topSeat", OtherSeat::create(table_, SeatFormat::create(SeatPlace::Top))),
               named("leftSeat", OtherSeat::create(table_, SeatFormat::create(SeatPlace::Left)))};
     for (TableSeat* seat : seats_) {
-        addHidden(this, seat)->initContent();
-        if (const SeatFormat* format = seat->getFormat(); !seat->isMine())
-            TUI::relative(seat, format->anchor, format->anchor, format->offset);
+        SeatFormat* format = seat->getFormat();
+        // The steps between its cards are set before the seat and its rows are placed.
+        TUI::keepPlaced(addHidden(this, seat), [format] { format->followScreenWidth(); });
+        seat->initContent();
+        if (!seat->isMine())
+            TUI::keepPlaced(seat,
+                            [seat, format] { TUI::relative(seat, format->anchor, format->anchor, format->offset); });
     }
 }
 

@@ -1,0 +1,294 @@
+// A new shape of the screen moves and sizes what is on it, and nothing else.
+
+#include "minigames/flipcoin/FlipCoinScene.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/widgets/EditBox.h"
+#include "platform/engine/widgets/ScrollView.h"
+#include "server/MiniGames.h"
+#include "table/TableScenario.h"
+#include "ui/components/BitmapLabel.h"
+#include "ui/dialog/TDialog.h"
+#include "ui/scene/TScene.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace tolvy {
+namespace {
+
+constexpr Size kShapes[] = {{1080, 720}, {1560, 720}, {1280, 720}};
+
+/// What the player chose, typed and looks at, which a new shape must leave as it is. A list may show more or fewer
+/// rows in another width, so of a list only how far it is scrolled counts: the share of its length above the view.
+struct Standing {
+    SceneId scene;
+    TDialog* dialog = nullptr;
+    std::string text;
+    std::vector<std::string> boxes;
+    std::vector<float> scrolled;
+
+    bool operator==(const Standing& other) const
+    {
+        const auto near = [](float one, float other) { return std::abs(one - other) < 0.02f; };
+        return std::tie(scene, dialog, text, boxes) == std::tie(other.scene, other.dialog, other.text, other.boxes) &&
+               std::ranges::equal(scrolled, other.scrolled, near);
+    }
+    friend void PrintTo(const Standing& standing, std::ostream* out)
+    {
+        *out << "scene " << static_cast<int>(standing.scene) << ", dialog " << standing.dialog << ", \""
+             << standing.text << "\", boxes \"" << fmt::format("{}", fmt::join(standing.boxes, "|")) << "\", scrolled "
+             << fmt::format("{}", fmt::join(standing.scrolled, " "));
+    }
+};
+
+/// Every box, shown or not, and what shows; the inside of a list only tells how far it is scrolled.
+void read(Node* node, Standing& standing, bool shown = true)
+{
+    shown = shown && node->isVisible();
+    if (auto* box = dynamic_cast<EditBox*>(node))
+        standing.boxes.push_back(box->getText());
+    else if (auto* label = dynamic_cast<Label*>(node); label && shown)
+        standing.text += label->getText();
+    else if (auto* digits = dynamic_cast<BitmapLabel*>(node); digits && shown)
+        standing.text += digits->getString();
+    auto* list = dynamic_cast<ScrollView*>(node);
+    if (list && shown) {
+        const float length = list->getInnerSize().height;
+        standing.scrolled.push_back(length > 0 ? (list->getOffset().y - list->getMinOffset().y) / length : 0);
+    }
+    for (Node* child : node->getChildren())
+        read(child, standing, shown && !list);
+}
+
+class Shapes;
+
+/// A state in which the player may be when the screen changes shape, and the steps that lead there.
+struct State {
+    const char* name;
+    void (*reach)(Shapes&);
+
+    friend void PrintTo(const State& state, std::ostream* out) { *out << state.name; }
+};
+
+class Shapes : public TableScenario, public testing::WithParamInterface<State> {
+public:
+    static std::vector<State> states()
+    {
+        return {
+            {"login-choice", [](Shapes& test) { test.signInWithTheChoice(); }},
+            {"login-typed",
+             [](Shapes& test) {
+                 test.logIn();
+                 test.app.tap("back");
+                 test.app.waitForScene(SceneId::Login);
+                 test.waitForRequest(Op::Logout);
+                 test.app.tap("account");
+                 test.app.type("userName", "ngoclan");
+             }},
+            {"main-lobby-dialog",
+             [](Shapes& test) {
+                 test.logIn();
+                 test.app.tap("settings");
+                 test.app.waitForDialog();
+             }},
+            {"room-list-chat",
+             [](Shapes& test) {
+                 test.logIn([](loopback::Account& own) { own.gold = 20'000'000; });
+                 test.app.tap("play");
+                 test.app.waitForScene(SceneId::GameLobby);
+                 test.settle();
+                 test.app.waitUntilGone("loading");
+                 test.app.tap("openChat", {0.9f, 0.5f});
+                 test.app.type("chatBox", "Chào cả nhà");
+             }},
+            {"table-mid-game",
+             [](Shapes& test) {
+                 test.sitDown();
+                 test.dealShortGame();
+                 test.playShortGame(0, 6);
+                 test.waitUntilInStep();
+             }},
+            {"table-result",
+             [](Shapes& test) {
+                 test.sitDown();
+                 test.dealShortGame();
+                 test.playShortGame();
+                 test.waitForResult();
+             }},
+            {"flip-ready", [](Shapes& test) { test.openFlipCoin({true}); }},
+            {"flip-flipping",
+             [](Shapes& test) {
+                 test.openFlipCoin({true});
+                 test.server.delay(Op::FlipCoin, 2);
+                 test.app.tap("heads");
+                 test.app.waitUntil([&] { return test.flipState() == FlipCoinGameState::Flipping; });
+             }},
+            {"flip-won",
+             [](Shapes& test) {
+                 test.openFlipCoin({true});
+                 test.flip(FlipCoinGameState::Result);
+                 test.app.tap("result");
+                 test.waitForFlip(FlipCoinGameState::Won);
+             }},
+            {"football-matches", [](Shapes& test) { test.openFootball(); }},
+            {"football-bet",
+             [](Shapes& test) {
+                 test.openFootball();
+                 test.app.tap("match1kind0");
+                 test.app.waitForDialog();
+                 test.app.type("stake", "100000");
+             }},
+            {"chat-scene",
+             [](Shapes& test) {
+                 test.logIn();
+                 test.app.tap("chat");
+                 test.app.waitForScene(SceneId::Chat);
+                 test.settle();
+                 test.app.waitUntilGone("loading");
+                 test.app.type("message", "Chào cả nhà");
+             }},
+            {"vip", [](Shapes& test) { test.visit(SceneId::Vip); }},
+            {"profile", [](Shapes& test) { test.visit(SceneId::Profile); }},
+            {"friends", [](Shapes& test) { test.visit(SceneId::Friends); }},
+            {"shop-card-typed", [](Shapes& test) { test.openShopCard(); }},
+            {"shop-card-waiting",
+             [](Shapes& test) {
+                 test.openShopCard();
+                 test.server.withhold(Op::CardTopUp);
+                 test.app.tap("topUp");
+                 test.waitForRequest(Op::CardTopUp);
+             }},
+        };
+    }
+
+protected:
+    Standing standing() const
+    {
+        Standing now{app.sceneId(), app.dialog()};
+        read(app.scene(), now);
+        return now;
+    }
+
+    /// Every request that the client sent since the traffic was forgotten, but the pings that keep the link.
+    std::vector<std::string> requestsSent() const
+    {
+        std::vector<std::string> sent;
+        for (int code = 0; code <= UINT8_MAX; ++code) {
+            const auto op = static_cast<Op>(code);
+            if (op != Op::Ping && !server.received(op).empty())
+                sent.push_back(fmt::format("{} x{}", code, server.received(op).size()));
+        }
+        return sent;
+    }
+
+    /// The scene covers the screen, and what shows of it lies within the screen's width.
+    void expectToFill(const std::string& shape)
+    {
+        const float width = TUI::screenWidth();
+        EXPECT_EQ(app.scene()->getContent()->getContentSize().width, width) << shape;
+        for (Node* picture : app.scene()->getBackground()->getChildren()) {
+            const Rect box = picture->getWorldBox();
+            EXPECT_TRUE(box.minX() <= 0 && box.maxX() >= width) << shape << ": the backdrop ends within the screen";
+        }
+    }
+
+    /// Changes the shape in each of the states, and each time compares what shows and what the server heard.
+    void changeShapes(const std::string& name)
+    {
+        // Whatever the scene still had to ask for on its way in goes first, so that what comes later is the shapes'.
+        app.waitUntil(
+            [&] {
+                server.forgetTraffic();
+                app.runFor(0.5);
+                return requestsSent().empty();
+            },
+            30, "the client to fall quiet");
+        for (const Size shape : kShapes) {
+            const std::string shapeName = fmt::format("{}x{}", shape.width, shape.height);
+            const Standing before = standing();
+            server.forgetTraffic();
+            app.resize(shape);
+            EXPECT_EQ(standing(), before) << name << " at " << shapeName << "; the screen says " << app.screenText();
+            expectToFill(shapeName);
+            app.runFor(0.3);
+            app.screenshot("shape-" + name);
+            app.runFor(0.7);
+            EXPECT_EQ(requestsSent(), std::vector<std::string>()) << name << " at " << shapeName;
+            EXPECT_EQ(app.sceneId(), before.scene) << name;
+        }
+    }
+
+    void visit(SceneId scene)
+    {
+        logIn();
+        open(scene);
+        settle();
+        app.waitUntilGone("loading");
+    }
+
+    void signInWithTheChoice()
+    {
+        app.launch();
+        EventDispatcher::touchBegan(0, {10, 10});
+        app.waitForScene(SceneId::Login);
+        app.runFor(1);
+    }
+
+    void openFlipCoin(std::deque<bool> sides)
+    {
+        server.state<loopback::CoinGame>().sides = std::move(sides);
+        logIn([](loopback::Account& player) { player.gold = 1'000'000; });
+        open(SceneId::FlipCoin);
+        waitForFlip(FlipCoinGameState::Ready);
+    }
+
+    FlipCoinGameState flipState() const { return static_cast<FlipCoinScene*>(app.scene())->getGameState(); }
+
+    void flip(FlipCoinGameState outcome)
+    {
+        app.tap("heads");
+        waitForFlip(outcome);
+    }
+
+    void waitForFlip(FlipCoinGameState wanted)
+    {
+        app.waitUntil([&] { return flipState() == wanted; });
+        settle();
+    }
+
+    void openFootball()
+    {
+        logIn([](loopback::Account& player) { player.gold = 5'000'000; });
+        open(SceneId::FootballBet);
+        waitForRequest(Op::Matches);
+        settle();
+        app.waitUntilGone("loading");
+    }
+
+    void openShopCard()
+    {
+        server.answer(Op::ContentProvider, Message(Op::ContentProvider).i8(0).i8(0).i8(0b001));
+        logIn();
+        open(SceneId::Shop);
+        settle();
+        app.waitUntilGone("loading");
+        app.tap("coins");
+        app.type("cardSerial", "7701234567");
+        app.type("cardPin", "5550001112");
+    }
+};
+
+TEST_P(Shapes, KeepWhatWasChosenAndTypedAndAskNothing)
+{
+    GetParam().reach(*this);
+    changeShapes(GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Shapes, testing::ValuesIn(Shapes::states()), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase(name, '-');
+    return name;
+});
+
+} // namespace
+} // namespace tolvy
