@@ -44,7 +44,9 @@ TEST_F(FlipCoin, ARunWinsDoublesAndStops)
     app.screenshot("flip-ready");
 
     call("heads", Flipping);
-    EXPECT_EQ(app.textOf("gold"), "950K");
+    // The balances that follow the call have the stake taken, and come while the coin is in the air.
+    app.waitUntil([&] { return app.textOf("gold") == "950K"; });
+    EXPECT_EQ(state(), Flipping);
     app.runFor(0.4);
     app.screenshot("flip-toss");
     app.pressBack();
@@ -56,6 +58,7 @@ TEST_F(FlipCoin, ARunWinsDoublesAndStops)
 
     call("tails", Won);
     EXPECT_TRUE(app.isVisible("tailsUp"));
+    EXPECT_EQ(app.textOf("gold"), "950K") << "a run takes its stake once";
     EXPECT_EQ(server.received(Op::FlipCoin).back().payload, std::string("\0\2\2", 3));
     app.tap("gold");
     answerNotice(R::text(Text::FlipCoinFinishFirst));

@@ -45,7 +45,7 @@ void FlipCoinScene::updateGameState(FlipCoinGameState state)
     case Idle: break;
     case Ready: return getReady();
     case Won: return showPrize(prizeAfter(wins_ + 1));
-    case Flipping: return onGoldChanged(info_->golds);
+    case Flipping: break;
     case Result: return showResult();
     case End: return endGame();
     }
@@ -207,8 +207,9 @@ void FlipCoinScene::claimAndLeave()
 
 void FlipCoinScene::onGoldChanged(int64_t gold)
 {
+    // The balances that follow each call have the stake taken already.
     info_->golds = gold;
-    standing_->showGold(state_ == Flipping ? gold - stake() : gold);
+    standing_->showGold(gold);
 }
 
 void FlipCoinScene::whenGoldPressed()
