@@ -31,18 +31,25 @@ CaptionBox::CaptionBox(Size size)
     setContentSize(size);
     NineSlice* ground = TSprite::scaleSprite(kCaps, Picture::CaptionBubble);
     addChild(ground);
-    TUI::fit(ground);
+    TUI::keepPlaced(ground, [ground] { TUI::fit(ground); });
     TUI::onClick(this, [this](Node*) { edit(); });
 
     const Size room = size - kLabelTrim;
-    label_ = place(this, Labels::systemText(Text::CaptionPlaceholder, kFontSize, FontStyle::Regular, room),
-                   Align::MiddleCenter);
-
+    label_ = Labels::systemText(Text::CaptionPlaceholder, kFontSize, FontStyle::Regular, room);
+    addChild(label_);
     input_ = named("captionInput", Textboxes::simple(Text::CaptionPlaceholder, room.width + kInputOverhang));
     input_->setFontSize(kFontSize);
     input_->getEditBox()->setMaxLength(kLongestCaption);
     input_->onReturn([this](const std::string& text) { submit(text); });
-    place(this, input_->getNode(), Align::MiddleCenter);
+    addChild(input_->getNode());
+    // Both take the box's room, which follows the footer's width.
+    TUI::keepPlaced(label_, [this] {
+        const Size room = getContentSize() - kLabelTrim;
+        label_->setDimensions(room);
+        TUI::center(label_);
+        TUI::width(input_->getNode(), room.width + kInputOverhang);
+        TUI::center(input_->getNode());
+    });
     setEditing(false);
     scheduleUpdate();
 }
