@@ -1,8 +1,11 @@
 // What the room shows.
 
 #include "core/session/Global.h"
+#include "core/text/R.h"
+#include "core/util/Formats.h"
 #include "ids/Picture.h"
 #include "ids/Text.h"
+#include "ids/Token.h"
 #include "scenes/lobby/GameLobbyChatLayer.h"
 #include "scenes/lobby/GameLobbyScene.h"
 #include "scenes/lobby/LobbyMeasures.h"
@@ -96,7 +99,10 @@ void GameLobbyScene::initFooter()
     channels_->onTabSwitched(std::bind_front(&GameLobbyScene::changeChannel, this));
     Node* channels = channels_->getNode();
     footer->addChild(channels);
-    TUI::keepPlaced(channels, [channels] { TUI::alignTopRight(channels); });
+    TUI::keepPlaced(channels, [this, channels] {
+        channels_->resizeHeaders(TUI::screenWidth() * kTabShare);
+        TUI::alignTopRight(channels);
+    });
 
     initPlayer(footer);
     ChatBubble::getInstance()->addTo(footer->getAvatar());
@@ -113,11 +119,17 @@ void GameLobbyScene::initPlayer(SceneFooter* footer)
     onGoldChanged(player->getGold());
 
     Grid* grid = Grid::create(nullptr, GridFormat::create()->setColumnCount(1, Align::Left));
-    grid->add(Labels::fitLine(player->getName(), kNameFontSize, TUI::left(channels_->getNode()) - kTabsGap - left));
+    Label* name = Labels::fitLine(player->getName(), kNameFontSize, 0);
+    grid->add(name);
     grid->add({icon, gold_}, grid->getCellFormat()->setSpacing(kPlayerGap));
-    grid->updateLayout();
     footer->addChild(grid->getNode());
-    TUI::alignMiddleLeft(grid->getNode(), {left, 0});
+    // The name takes what room the channels leave it.
+    TUI::keepPlaced(grid->getNode(), [this, grid, name, left, own = player->getName()] {
+        name->setText(Formats::shortenString(own, kNameFontSize, TUI::left(channels_->getNode()) - kTabsGap - left,
+                                             R::text(Token::CutMark)));
+        grid->updateLayout();
+        TUI::alignMiddleLeft(grid->getNode(), {left, 0});
+    });
 }
 
 } // namespace tolvy

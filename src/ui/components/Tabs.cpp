@@ -55,6 +55,15 @@ void Tabs::updateLayout()
         callHook(index == selected_ ? select_ : deselect_, index);
 }
 
+void Tabs::resizeHeaders(float width)
+{
+    for (const Tab& tab : tabs_) {
+        if (tab.header)
+            TUI::width(tab.header, width);
+    }
+    headerGrid_->updateLayout();
+}
+
 void Tabs::switchTab(int index, bool force)
 {
     if (!isTab(index))

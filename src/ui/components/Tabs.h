@@ -26,6 +26,8 @@ public:
     void addTab(const std::string& title, Node* content, ContentMaker maker);
     void clear();
     void updateLayout();
+    /// Gives every header that width and lines them up again; each lays out its own parts with the screen.
+    void resizeHeaders(float width);
 
     /// An index without a tab selects none.
     void switchTab(int index, bool force = false);
