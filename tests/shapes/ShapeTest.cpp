@@ -1,9 +1,11 @@
 // A new shape of the screen moves and sizes what is on it, and nothing else.
 
+#include "ids/Text.h"
 #include "minigames/flipcoin/FlipCoinScene.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/engine/widgets/ScrollView.h"
+#include "server/Mailboxes.h"
 #include "server/MiniGames.h"
 #include "table/TableScenario.h"
 #include "ui/components/BitmapLabel.h"
@@ -148,6 +150,27 @@ public:
                  test.app.type("message", "Chào cả nhà");
              }},
             {"vip", [](Shapes& test) { test.visit(SceneId::Vip); }},
+            {"vip-inbox-ticked",
+             [](Shapes& test) {
+                 test.openVipInbox();
+                 test.app.tap("tick1");
+             }},
+            {"vip-mail-typed",
+             [](Shapes& test) {
+                 test.openVipInbox();
+                 test.app.tap(R::text(Text::WriteMailTab));
+                 test.app.type("mailTitle", "Nạp thẻ chưa có xu");
+                 test.app.type("mailContent", "Tôi nạp thẻ 50.000đ lúc 9 giờ sáng mà chưa thấy xu.");
+             }},
+            {"vip-thread-reply",
+             [](Shapes& test) {
+                 test.openVipInbox();
+                 test.app.tap("mail0");
+                 test.app.waitForScene(SceneId::VipMail);
+                 test.settle();
+                 test.app.waitUntilGone("loading");
+                 test.app.type("reply", "Cảm ơn ban quản trị nhé");
+             }},
             {"profile", [](Shapes& test) { test.visit(SceneId::Profile); }},
             {"friends", [](Shapes& test) { test.visit(SceneId::Friends); }},
             {"shop-card-typed", [](Shapes& test) { test.openShopCard(); }},
@@ -224,6 +247,26 @@ protected:
         open(scene);
         settle();
         app.waitUntilGone("loading");
+    }
+
+    /// A member's inbox, with more mails than fit, some long and some read.
+    void openVipInbox()
+    {
+        const int owner = logIn([](loopback::Account& player) { player.vipLevel = 3; }).id;
+        auto& mail = server.state<loopback::Mailboxes>();
+        // The first is opened, and its title fits the header at every shape.
+        for (int mailNo = 1; mailNo <= 8; ++mailNo)
+            mail.start(owner,
+                       fmt::format("Thư số {}: hỏi về gói vàng ưu đãi{}", mailNo,
+                                   mailNo % 2 ? "" : " của cấp VIP và thời hạn nhận vàng trong tuần"),
+                       "Xin chào ban quản trị.");
+        mail.threads.at(2).isRead = true;
+        open(SceneId::Vip);
+        settle();
+        app.tap(R::text(Text::InboxTab));
+        settle();
+        app.waitUntilGone("loading");
+        app.waitFor("mail0");
     }
 
     void signInWithTheChoice()
