@@ -53,9 +53,9 @@ void read(Node* node, Standing& standing, bool shown = true)
         standing.text += label->getText();
     else if (auto* digits = dynamic_cast<BitmapLabel*>(node); digits && shown)
         standing.text += digits->getString();
-    auto* list = dynamic_cast<ScrollView*>(node);
+    auto* list = dynamic_cast<Scroller*>(node);
     if (list && shown) {
-        const float length = list->getInnerSize().height;
+        const float length = list->getContainer()->getContentSize().height;
         standing.scrolled.push_back(length > 0 ? (list->getOffset().y - list->getMinOffset().y) / length : 0);
     }
     for (Node* child : node->getChildren())
@@ -154,6 +154,8 @@ public:
              [](Shapes& test) {
                  test.openVipInbox();
                  test.app.tap("tick1");
+                 test.app.drag("mail3", {0, 60}, 1);
+                 test.app.runFor(1);
              }},
             {"vip-mail-typed",
              [](Shapes& test) {
@@ -249,13 +251,13 @@ protected:
         app.waitUntilGone("loading");
     }
 
-    /// A member's inbox, with more mails than fit, some long and some read.
+    /// A member's inbox, with more mails than fit, some long and one read.
     void openVipInbox()
     {
         const int owner = logIn([](loopback::Account& player) { player.vipLevel = 3; }).id;
         auto& mail = server.state<loopback::Mailboxes>();
         // The first is opened, and its title fits the header at every shape.
-        for (int mailNo = 1; mailNo <= 8; ++mailNo)
+        for (int mailNo = 1; mailNo <= 12; ++mailNo)
             mail.start(owner,
                        fmt::format("Thư số {}: hỏi về gói vàng ưu đãi{}", mailNo,
                                    mailNo % 2 ? "" : " của cấp VIP và thời hạn nhận vàng trong tuần"),
