@@ -150,6 +150,8 @@ public:
                  test.app.type("message", "Chào cả nhà");
              }},
             {"vip", [](Shapes& test) { test.visit(SceneId::Vip); }},
+            {"vip-member",
+             [](Shapes& test) { test.visit(SceneId::Vip, [](loopback::Account& own) { own.vipLevel = 3; }); }},
             {"vip-inbox-ticked",
              [](Shapes& test) {
                  test.openVipInbox();
@@ -243,9 +245,9 @@ protected:
         }
     }
 
-    void visit(SceneId scene)
+    void visit(SceneId scene, std::function<void(loopback::Account&)> prepare = {})
     {
-        logIn();
+        logIn(std::move(prepare));
         open(scene);
         settle();
         app.waitUntilGone("loading");

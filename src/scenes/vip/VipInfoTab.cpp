@@ -134,12 +134,14 @@ void VipInfoTab::addLevelList()
     levels_->setVScroll();
     levels_->setAlignment(Align::TopCenter);
     panel_->addChild(levels_);
+    // A new list from the server shows when the page is opened again, not when the screen changes shape.
+    shownLevels_ = vipLevels()->levels;
 }
 
 void VipInfoTab::addLevelRows()
 {
     levels_->getGrid()->clear();
-    for (const VipLevel& level : vipLevels()->levels)
+    for (const VipLevel& level : shownLevels_)
         levels_->getGrid()->add(createVipInfoItem(level));
     levels_->updateLayout();
 }

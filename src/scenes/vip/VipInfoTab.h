@@ -36,6 +36,7 @@ private:
     Retained<Grid> badgeGrid_;
     Retained<RichText> chargedCoins_;
     Retained<GridView> levels_;
+    std::vector<VipLevel> shownLevels_;
 };
 
 } // namespace tolvy
