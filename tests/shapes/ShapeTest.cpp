@@ -144,9 +144,7 @@ public:
              [](Shapes& test) {
                  test.logIn();
                  test.app.tap("chat");
-                 test.app.waitForScene(SceneId::Chat);
-                 test.settle();
-                 test.app.waitUntilGone("loading");
+                 test.arrive(SceneId::Chat);
                  test.app.type("message", "Chào cả nhà");
              }},
             {"vip", [](Shapes& test) { test.visit(SceneId::Vip); }},
@@ -170,9 +168,7 @@ public:
              [](Shapes& test) {
                  test.openVipInbox();
                  test.app.tap("mail0");
-                 test.app.waitForScene(SceneId::VipMail);
-                 test.settle();
-                 test.app.waitUntilGone("loading");
+                 test.arrive(SceneId::VipMail);
                  test.app.type("reply", "Cảm ơn ban quản trị nhé");
              }},
             {"profile", [](Shapes& test) { test.visit(SceneId::Profile); }},
@@ -243,6 +239,14 @@ protected:
             EXPECT_EQ(requestsSent(), std::vector<std::string>()) << name << " at " << shapeName;
             EXPECT_EQ(app.sceneId(), before.scene) << name;
         }
+    }
+
+    /// Waits for the scene, and for what it asks for on its way in.
+    void arrive(SceneId scene)
+    {
+        app.waitForScene(scene);
+        settle();
+        app.waitUntilGone("loading");
     }
 
     void visit(SceneId scene, std::function<void(loopback::Account&)> prepare = {})
