@@ -79,8 +79,8 @@ void VIPScene::initTabs(Node* content)
         addTab(Tab::Inbox, Text::InboxTab, createVipInboxTab(content));
         addTab(Tab::WriteMail, Text::WriteMailTab, createSentMailTab(content));
         inboxBadge_ =
-            place(tabs_->getHeader(kInboxTab), named("inboxBadge", TSprite::sprite(Picture::NotificationBadge)),
-                  Align::TopRight, kBadgeOffset);
+            placeKept(tabs_->getHeader(kInboxTab), named("inboxBadge", TSprite::sprite(Picture::NotificationBadge)),
+                      Align::TopRight, kBadgeOffset);
         TUI::hide(inboxBadge_);
     }
     if (Features::events())
@@ -88,8 +88,14 @@ void VIPScene::initTabs(Node* content)
 
     tabs_->updateLayout();
     tabs_->onTabSwitched([this](int index, int oldIndex) { onTabSwitched(index, oldIndex); });
-    place(header_, tabs_->getNode(), Align::MiddleLeft,
-          {TUI::rightMost(header_->getBackButton()->getNode()) + kTabsGap, 0});
+    header_->addChild(tabs_->getNode());
+    // The tabs take their share of the width.
+    TUI::keepPlaced(tabs_->getNode(), [this, content] {
+        for (int index = 0; Node* tab = tabs_->getHeader(index); ++index)
+            TUI::width(tab, TUI::width(content) * kTabWidthShare);
+        tabs_->getHeaderGrid()->updateLayout();
+        TUI::alignMiddleLeft(tabs_->getNode(), {TUI::rightMost(header_->getBackButton()->getNode()) + kTabsGap, 0});
+    });
 }
 
 void VIPScene::addTab(Tab tab, Text title, Node* content)

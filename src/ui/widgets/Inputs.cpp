@@ -47,23 +47,29 @@ NineSlice* widened(NineSlice* slice, float width)
     return slice;
 }
 
+/// A header that is given another width later keeps its parts in their places.
 Node* tabHeader(int index, const std::string& title, float fontSize, float width, bool decorated)
 {
     NineSlice* background = widened(TSprite::scaleSprite(Picture::MenuTab), width);
     Node* header = Node::create();
     header->setContentSize(background->getContentSize());
-    place(header, background, Align::TopLeft)->setTag(kTabBackground);
-    place(header, Labels::text(title, fontSize), Align::MiddleCenter);
+    header->addChild(background);
+    background->setTag(kTabBackground);
+    TUI::keepPlaced(background, [header, background] {
+        TUI::width(background, TUI::width(header));
+        TUI::alignTopLeft(background);
+    });
+    placeKept(header, Labels::text(title, fontSize), Align::MiddleCenter);
 
     const Picture corner = decorated ? Picture::TitleOrnament : Picture::Blank;
-    place(header, TSprite::sprite(corner), Align::MiddleLeft, {kTabCornerInset, 0})->setTag(kTabLeftCorner);
-    place(header, TSprite::sprite(corner), Align::MiddleRight, {-kTabCornerInset, 0})->setTag(kTabRightCorner);
+    placeKept(header, TSprite::sprite(corner), Align::MiddleLeft, {kTabCornerInset, 0})->setTag(kTabLeftCorner);
+    placeKept(header, TSprite::sprite(corner), Align::MiddleRight, {-kTabCornerInset, 0})->setTag(kTabRightCorner);
 
     for (const Align edge : {Align::MiddleRight, Align::MiddleLeft}) {
         if (edge == Align::MiddleRight || index == 0) {
             Sprite* separator = TSprite::sprite(Picture::MenuSeparator);
             header->addChild(separator);
-            TUI::relative(separator, Align::MiddleCenter, edge);
+            TUI::keepPlaced(separator, [separator, edge] { TUI::relative(separator, Align::MiddleCenter, edge); });
         }
     }
     return header;
