@@ -1,9 +1,11 @@
 // A new shape of the screen moves and sizes what is on it, and nothing else.
 
+#include "ids/Text.h"
 #include "minigames/flipcoin/FlipCoinScene.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/widgets/EditBox.h"
 #include "platform/engine/widgets/ScrollView.h"
+#include "server/Mailboxes.h"
 #include "server/MiniGames.h"
 #include "table/TableScenario.h"
 #include "ui/components/BitmapLabel.h"
@@ -51,9 +53,9 @@ void read(Node* node, Standing& standing, bool shown = true)
         standing.text += label->getText();
     else if (auto* digits = dynamic_cast<BitmapLabel*>(node); digits && shown)
         standing.text += digits->getString();
-    auto* list = dynamic_cast<ScrollView*>(node);
+    auto* list = dynamic_cast<Scroller*>(node);
     if (list && shown) {
-        const float length = list->getInnerSize().height;
+        const float length = list->getContainer()->getContentSize().height;
         standing.scrolled.push_back(length > 0 ? (list->getOffset().y - list->getMinOffset().y) / length : 0);
     }
     for (Node* child : node->getChildren())
@@ -142,12 +144,33 @@ public:
              [](Shapes& test) {
                  test.logIn();
                  test.app.tap("chat");
-                 test.app.waitForScene(SceneId::Chat);
-                 test.settle();
-                 test.app.waitUntilGone("loading");
+                 test.arrive(SceneId::Chat);
                  test.app.type("message", "Chào cả nhà");
              }},
             {"vip", [](Shapes& test) { test.visit(SceneId::Vip); }},
+            {"vip-member",
+             [](Shapes& test) { test.visit(SceneId::Vip, [](loopback::Account& own) { own.vipLevel = 3; }); }},
+            {"vip-inbox-ticked",
+             [](Shapes& test) {
+                 test.openVipInbox();
+                 test.app.tap("tick1");
+                 test.app.drag("mail3", {0, 60}, 1);
+                 test.app.runFor(1);
+             }},
+            {"vip-mail-typed",
+             [](Shapes& test) {
+                 test.openVipInbox();
+                 test.app.tap(R::text(Text::WriteMailTab));
+                 test.app.type("mailTitle", "Nạp thẻ chưa có xu");
+                 test.app.type("mailContent", "Tôi nạp thẻ 50.000đ lúc 9 giờ sáng mà chưa thấy xu.");
+             }},
+            {"vip-thread-reply",
+             [](Shapes& test) {
+                 test.openVipInbox();
+                 test.app.tap("mail0");
+                 test.arrive(SceneId::VipMail);
+                 test.app.type("reply", "Cảm ơn ban quản trị nhé");
+             }},
             {"profile", [](Shapes& test) { test.visit(SceneId::Profile); }},
             {"friends", [](Shapes& test) { test.visit(SceneId::Friends); }},
             {"shop-card-typed", [](Shapes& test) { test.openShopCard(); }},
@@ -218,12 +241,40 @@ protected:
         }
     }
 
-    void visit(SceneId scene)
+    /// Waits for the scene, and for what it asks for on its way in.
+    void arrive(SceneId scene)
     {
-        logIn();
+        app.waitForScene(scene);
+        settle();
+        app.waitUntilGone("loading");
+    }
+
+    void visit(SceneId scene, std::function<void(loopback::Account&)> prepare = {})
+    {
+        logIn(std::move(prepare));
         open(scene);
         settle();
         app.waitUntilGone("loading");
+    }
+
+    /// A member's inbox, with more mails than fit, some long and one read.
+    void openVipInbox()
+    {
+        const int owner = logIn([](loopback::Account& player) { player.vipLevel = 3; }).id;
+        auto& mail = server.state<loopback::Mailboxes>();
+        // The first is opened, and its title fits the header at every shape.
+        for (int mailNo = 1; mailNo <= 12; ++mailNo)
+            mail.start(owner,
+                       fmt::format("Thư số {}: hỏi về gói vàng ưu đãi{}", mailNo,
+                                   mailNo % 2 ? "" : " của cấp VIP và thời hạn nhận vàng trong tuần"),
+                       "Xin chào ban quản trị.");
+        mail.threads.at(2).isRead = true;
+        open(SceneId::Vip);
+        settle();
+        app.tap(R::text(Text::InboxTab));
+        settle();
+        app.waitUntilGone("loading");
+        app.waitFor("mail0");
     }
 
     void signInWithTheChoice()

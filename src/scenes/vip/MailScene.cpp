@@ -112,31 +112,43 @@ void MailScene::addTitle()
                        {TUI::rightMost(header_->getBackButton()->getNode()) + kIconGap, 0});
     const float left = TUI::rightMost(icon) + kGap;
     Label* title = Labels::text("", kTitleFontSize);
-    Convention::setText(title, getState()->getParams()->getString(Key::MailTitle),
-                        TUI::left(header_->getHomeButton()->getNode()) - kGap - left, 1);
-    place(header_, title, Align::MiddleLeft, {left, 0});
+    header_->addChild(title);
+    TUI::keepPlaced(title, [this, title, left] {
+        Convention::setText(title, getState()->getParams()->getString(Key::MailTitle),
+                            TUI::left(header_->getHomeButton()->getNode()) - kGap - left, 1);
+        TUI::alignMiddleLeft(title, {left, 0});
+    });
 }
 
 void MailScene::addMessageList(Node* content)
 {
     messages_ = named("messages", GridView::create());
-    messages_->setContentSize({TUI::width(content), kListHeight});
     messages_->setVScroll();
     messages_->setAlignment(Align::TopCenter);
     messages_->getGrid()->getFormat()->setCellSpacing({0, kGap})->setGridPadding({0, kGap, 0, kGap});
-    place(content, messages_.get(), Align::TopCenter, {0, TUI::height(header_)});
+    content->addChild(messages_);
+    TUI::keepPlaced(messages_, [this, content] {
+        const bool rewraps = TUI::width(content) != TUI::width(messages_);
+        messages_->setContentSize({TUI::width(content), kListHeight});
+        TUI::alignTopCenter(messages_, {0, TUI::height(header_)});
+        if (rewraps)
+            rewrapMessages();
+    });
 }
 
 void MailScene::addReplyBar(Node* content)
 {
     NineSlice* bar = TSprite::scaleSprite(Picture::MailReplyBar);
-    bar->setContentSize({TUI::width(content) - 2 * kMargin, kReplyBarHeight});
-    place(content, bar, Align::TopCenter, {0, TUI::bottomMost(messages_) + kReplyBarGap});
+    content->addChild(bar);
+    TUI::keepPlaced(bar, [this, bar, content] {
+        bar->setContentSize({TUI::width(content) - 2 * kMargin, kReplyBarHeight});
+        TUI::alignTopCenter(bar, {0, TUI::bottomMost(messages_) + kReplyBarGap});
+    });
 
     Node* send = named("sendReply", Buttons::simple(Picture::MailSendButton, [this] { onReply(); }))->getNode();
-    place(bar, send, Align::TopRight, {-kSendInset, kSendInset});
+    placeKept(bar, send, Align::TopRight, {-kSendInset, kSendInset});
     clearButton_ = named("clearReply", Buttons::simple(Picture::MailClearButton, [this] { clearReply(); }))->getNode();
-    place(bar, clearButton_.get(), Align::MiddleRight, {-kSendInset - TUI::width(send) - kGap, 0});
+    placeKept(bar, clearButton_.get(), Align::MiddleRight, {-kSendInset - TUI::width(send) - kGap, 0});
     TUI::hide(clearButton_);
 
     const float buttons = TUI::width(send) + TUI::width(clearButton_) + 2 * kGap;
@@ -149,11 +161,19 @@ void MailScene::addReplyBar(Node* content)
 void MailScene::addRatingPanel(Node* content)
 {
     Sprite* panel = TSprite::sprite(Picture::MailRatingPanel);
-    TUI::width(panel, TUI::width(content));
-    place(content, panel, Align::BottomCenter);
-    Node* tabs = place(panel, initRateTab(), Align::MiddleRight);
-    Label* prompt = ShopWidgets::wrapped(Text::RatePrompt, kFontSize, TUI::left(tabs) - kMargin - kGap);
-    place(panel, prompt, Align::MiddleLeft, {kMargin, 0})->setColor(kPromptColor);
+    content->addChild(panel);
+    Node* tabs = initRateTab();
+    panel->addChild(tabs);
+    Label* prompt = ShopWidgets::wrapped(Text::RatePrompt, kFontSize, 0);
+    prompt->setColor(kPromptColor);
+    panel->addChild(prompt);
+    TUI::keepPlaced(panel, [panel, content, tabs, prompt] {
+        TUI::width(panel, TUI::width(content));
+        TUI::alignBottomCenter(panel);
+        TUI::alignMiddleRight(tabs);
+        prompt->setDimensions({TUI::left(tabs) - kMargin - kGap, 0});
+        TUI::alignMiddleLeft(prompt, {kMargin, 0});
+    });
 }
 
 Node* MailScene::initRateTab()
@@ -214,10 +234,25 @@ void MailScene::onGetMail(VipMailContentData* thread)
 
 void MailScene::addMessages(const RecordList<VipMailItemData>& messages)
 {
-    for (const VipMailItemData* message : messages)
+    for (VipMailItemData* message : messages) {
+        shown_.emplace_back(message);
         messages_->getGrid()->add(initRowItem(message));
+    }
     messages_->updateLayout();
     messages_->scrollToBottom();
+}
+
+void MailScene::rewrapMessages()
+{
+    ScrollView* view = messages_->getScrollView();
+    const bool atBottom = view->getOffset().y >= 0;
+    messages_->getGrid()->clear();
+    for (const VipMailItemData* message : shown_)
+        messages_->getGrid()->add(initRowItem(message));
+    messages_->updateLayout();
+    // A thread is read from its latest message, and stays there.
+    if (atBottom)
+        messages_->scrollToBottom();
 }
 
 void MailScene::clearReply()

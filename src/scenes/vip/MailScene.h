@@ -29,11 +29,14 @@ private:
 
     void onGetMail(VipMailContentData* thread);
     void addMessages(const RecordList<VipMailItemData>& messages);
+    /// Makes the rows again for the list's width.
+    void rewrapMessages();
     void clearReply();
     void onReply();
     void rateAdmin(int rating);
 
     Retained<GridView> messages_;
+    RecordList<VipMailItemData> shown_;
     Retained<TextboxBase> replyBox_;
     Retained<Node> clearButton_;
     Retained<Tabs> ratingTabs_;

@@ -39,18 +39,15 @@ PlayerInfo* player()
     return Global::getInstance()->getPlayerInfo();
 }
 
-/// Adds a tab's page, placed there for each shape of the screen.
-Node* keepWhole(Node* content, Node* tab, Align where, Vec2 offset, float margins)
+/// Adds a tab's page, which at each shape of the screen takes the room that `fit` gives it and is placed there.
+Node* keepFitted(Node* content, Node* page, Align where, Vec2 offset, std::function<void()> fit)
 {
-    // A tab is laid out for the width that it was made for. In a narrower one it shrinks to stay whole; in a wider
-    // one it keeps its size.
-    content->addChild(tab);
-    const float madeFor = TUI::width(tab);
-    TUI::keepPlaced(tab, [content, tab, where, offset, margins, madeFor] {
-        tab->setScale(std::min(1.f, (TUI::width(content) - margins) / madeFor));
-        TUI::relative(tab, where, where, offset);
+    content->addChild(page);
+    TUI::keepPlaced(page, [page, where, offset, fit = std::move(fit)] {
+        fit();
+        TUI::relative(page, where, where, nullptr, offset);
     });
-    return tab;
+    return page;
 }
 
 } // namespace
@@ -82,8 +79,8 @@ void VIPScene::initTabs(Node* content)
         addTab(Tab::Inbox, Text::InboxTab, createVipInboxTab(content));
         addTab(Tab::WriteMail, Text::WriteMailTab, createSentMailTab(content));
         inboxBadge_ =
-            place(tabs_->getHeader(kInboxTab), named("inboxBadge", TSprite::sprite(Picture::NotificationBadge)),
-                  Align::TopRight, kBadgeOffset);
+            placeKept(tabs_->getHeader(kInboxTab), named("inboxBadge", TSprite::sprite(Picture::NotificationBadge)),
+                      Align::TopRight, kBadgeOffset);
         TUI::hide(inboxBadge_);
     }
     if (Features::events())
@@ -91,8 +88,12 @@ void VIPScene::initTabs(Node* content)
 
     tabs_->updateLayout();
     tabs_->onTabSwitched([this](int index, int oldIndex) { onTabSwitched(index, oldIndex); });
-    place(header_, tabs_->getNode(), Align::MiddleLeft,
-          {TUI::rightMost(header_->getBackButton()->getNode()) + kTabsGap, 0});
+    header_->addChild(tabs_->getNode());
+    // The tabs take their share of the width.
+    TUI::keepPlaced(tabs_->getNode(), [this, content] {
+        tabs_->resizeHeaders(TUI::width(content) * kTabWidthShare);
+        TUI::alignMiddleLeft(tabs_->getNode(), {TUI::rightMost(header_->getBackButton()->getNode()) + kTabsGap, 0});
+    });
 }
 
 void VIPScene::addTab(Tab tab, Text title, Node* content)
@@ -103,21 +104,26 @@ void VIPScene::addTab(Tab tab, Text title, Node* content)
 
 Node* VIPScene::createVipInfoTab(Node* content)
 {
-    info_ = make<VipInfoTab>(TUI::size(content) - Size(2 * kInfoCorner.x, kInfoCorner.y + kFooterHeight));
-    return keepWhole(content, info_.get(), Align::TopLeft, kInfoCorner, 2 * kInfoCorner.x);
+    const Size trim(2 * kInfoCorner.x, kInfoCorner.y + kFooterHeight);
+    info_ = make<VipInfoTab>(TUI::size(content) - trim);
+    return keepFitted(content, info_.get(), Align::TopLeft, kInfoCorner,
+                      [this, content, trim] { info_->setContentSize(TUI::size(content) - trim); });
 }
 
 Node* VIPScene::createVipInboxTab(Node* content)
 {
     // While mails are ticked, the inbox's own buttons stand in the footer's place.
-    inbox_ = make<VipInbox>(TUI::size(content) - Size(0, TUI::height(header_) + kFooterHeight),
-                            [this](bool hasButtons) { footer_->setVisible(!hasButtons); });
-    return keepWhole(content, inbox_.get(), Align::TopLeft, {0, TUI::height(header_)}, 0);
+    const auto room = [this, content] { return TUI::size(content) - Size(0, TUI::height(header_) + kFooterHeight); };
+    inbox_ = make<VipInbox>(room(), [this](bool hasButtons) { footer_->setVisible(!hasButtons); });
+    return keepFitted(content, inbox_.get(), Align::TopLeft, {0, TUI::height(header_)},
+                      [this, room] { inbox_->setContentSize(room()); });
 }
 
 Node* VIPScene::createSentMailTab(Node* content)
 {
-    return keepWhole(content, make<VipMailForm>(TUI::width(content)), Align::TopCenter, {0, kFormTop}, 0);
+    VipMailForm* form = make<VipMailForm>(TUI::width(content));
+    return keepFitted(content, form, Align::TopCenter, {0, kFormTop},
+                      [form, content] { form->layOut(TUI::width(content)); });
 }
 
 void VIPScene::initFooter(Node* content)

@@ -38,12 +38,16 @@ float titleWidth(float rowWidth)
     return rowWidth - kTickWidth - kSenderWidth - kTimeWidth;
 }
 
-Node* inColumns(float rowWidth, const std::vector<Node*>& cells)
+GridFormat* columnsFor(float rowWidth)
 {
     using enum Align;
-    Grid* grid = Grid::create(
-        nullptr, GridFormat::create()->setColumns({kTickWidth, kSenderWidth, titleWidth(rowWidth), kTimeWidth},
-                                                  {Center, Left, Left, Center}));
+    return GridFormat::create()->setColumns({kTickWidth, kSenderWidth, titleWidth(rowWidth), kTimeWidth},
+                                            {Center, Left, Left, Center});
+}
+
+Node* inColumns(float rowWidth, const std::vector<Node*>& cells)
+{
+    Grid* grid = Grid::create(nullptr, columnsFor(rowWidth));
     grid->addCells(cells);
     grid->updateLayout();
     return grid->getNode();
@@ -61,15 +65,38 @@ Label* mailLabel(const VipMailData* mail, const std::string& text, float width, 
 
 VipInbox::VipInbox(Size size, std::function<void(bool)> onButtons) : onButtons_(std::move(onButtons))
 {
-    setContentSize(size);
     addColumnTitles();
     addList();
-    emptyLabel_ = place(this, Labels::text(Text::NoData, kEmptyFontSize), Align::MiddleCenter);
+    addChild(emptyLabel_ = Labels::text(Text::NoData, kEmptyFontSize));
     TUI::hide(emptyLabel_);
-    Sprite* shade = TSprite::sprite(Picture::VipBottomShade);
-    TUI::scaleToWidth(shade, size.width, false);
-    place(this, shade, Align::BottomCenter);
+    addChild(shade_ = TSprite::sprite(Picture::VipBottomShade));
     addButtons();
+    setContentSize(size);
+}
+
+void VipInbox::setContentSize(Size size)
+{
+    const bool rewraps = size.width != getContentSize().width;
+    Node::setContentSize(size);
+    // The constructor gives the size once the parts are there.
+    if (!buttons_)
+        return;
+    if (rewraps) {
+        titles_->getFormat()->setColumnFormats(columnsFor(size.width)->columns);
+        titles_->updateLayout();
+    }
+    TUI::alignTopLeft(titles_->getNode(), {0, kTitlesTop});
+    TUI::scaleToWidth(titlesRule_, size.width, false);
+    TUI::alignTopCenter(titlesRule_, {0, kListTop});
+
+    listArea_->setContentSize(size - Size(0, kListTop));
+    TUI::alignBottomLeft(listArea_);
+    list_->setViewSize(TUI::size(listArea_));
+
+    TUI::alignCenter(emptyLabel_);
+    TUI::scaleToWidth(shade_, size.width, false);
+    TUI::alignBottomCenter(shade_);
+    TUI::alignTopCenter(buttons_, {0, size.height + kButtonDrop});
 }
 
 void VipInbox::addColumnTitles()
@@ -77,15 +104,16 @@ void VipInbox::addColumnTitles()
     std::vector<Node*> titles{Node::create()};
     for (const Text title : {Text::SenderColumn, Text::SubjectColumn, Text::TimeColumn})
         titles.push_back(ShopWidgets::tinted(title, kFontSize, kMuted));
-    place(this, inColumns(TUI::width(this), titles), Align::TopLeft, {0, kTitlesTop});
-    place(this, ShopWidgets::separator(TUI::width(this)), Align::TopCenter, {0, kListTop});
+    titles_ = Grid::create(nullptr, columnsFor(0));
+    titles_->addCells(titles);
+    addChild(titles_->getNode());
+    addChild(titlesRule_ = ShopWidgets::separator(0));
 }
 
 void VipInbox::addList()
 {
     addChild(listArea_ = Node::create());
-    listArea_->setContentSize(getContentSize() - Size(0, kListTop));
-    TTableView* table = TTableView::create(nullptr, TUI::size(listArea_));
+    TTableView* table = TTableView::create();
     listArea_->addChild(table);
 
     list_ = GridViewBase::create(table);
@@ -99,8 +127,7 @@ void VipInbox::addButtons()
 {
     ButtonBase* untick = named("untick", Buttons::cyan(Text::Untick, [this] { untickAll(); }));
     ButtonBase* remove = named("deleteMails", Buttons::yellow(Text::DeleteMails, [this] { deleteTicked(); }));
-    buttons_ = place(this, ShopWidgets::row({untick->getNode(), remove->getNode()}, kButtonGap), Align::TopCenter,
-                     {0, TUI::height(this) + kButtonDrop});
+    addChild(buttons_ = ShopWidgets::row({untick->getNode(), remove->getNode()}, kButtonGap));
     TUI::hide(buttons_);
 }
 

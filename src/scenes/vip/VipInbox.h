@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/data/shop/VipRecords.h"
+#include "ui/grid/Grid.h"
 #include "ui/lists/GridViewBase.h"
 
 namespace tolvy {
@@ -13,6 +14,9 @@ public:
 
     void load();
     void untickAll();
+
+    /// The columns and the rows follow the width; the ticks and the list's place stay.
+    void setContentSize(Size size) override;
 
 private:
     void addColumnTitles();
@@ -32,10 +36,13 @@ private:
     RecordList<VipMailData> mails_;
     /// In ticking order. The rows' boxes are drawn from these alone.
     std::vector<int32_t> tickedIds_;
+    Retained<Grid> titles_;
+    Retained<Node> titlesRule_;
     Retained<GridViewBase> list_;
     Retained<Node> listArea_;
     Retained<Node> emptyLabel_;
     Retained<Node> buttons_;
+    Retained<Node> shade_;
     std::function<void(bool)> onButtons_;
 };
 

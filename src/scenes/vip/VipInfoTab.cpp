@@ -94,32 +94,54 @@ Node* headedList(Text heading, const std::vector<std::string>& lines, float widt
 
 VipInfoTab::VipInfoTab(Size size)
 {
-    setContentSize(size);
-    card_ = named("vipCard", TSprite::sprite(Picture::VipCard));
-    TUI::scaleToWidth(card_, size.width);
-    place(this, card_.get(), Align::TopLeft);
+    addChild(card_ = named("vipCard", TSprite::sprite(Picture::VipCard)));
     updateMyVipInfo(player()->getVipLevel());
-
     addLevelList();
-    Sprite* shade = TSprite::sprite(Picture::VipBottomShade);
-    TUI::scaleToWidth(shade, size.width, false);
-    place(this, shade, Align::BottomCenter);
+    addChild(shade_ = TSprite::sprite(Picture::VipBottomShade));
+    setContentSize(size);
     showNextVipLevel();
+}
+
+void VipInfoTab::setContentSize(Size size)
+{
+    const bool rewraps = size.width != getContentSize().width;
+    Node::setContentSize(size);
+    // The constructor gives the size once the parts are there.
+    if (!shade_)
+        return;
+    TUI::scaleToWidth(card_, size.width);
+    TUI::alignTopLeft(card_);
+
+    panel_->setContentSize(size - Size(0, TUI::fullHeight(card_) + kPanelGap));
+    TUI::alignBottomLeft(panel_);
+    TUI::alignTopLeft(panelTitle_, kPanelTitleCorner);
+    levels_->setContentSize(TUI::size(panel_) - Size(0, kPanelTitleHeight));
+    TUI::alignBottomCenter(levels_);
+    if (rewraps)
+        addLevelRows();
+
+    TUI::scaleToWidth(shade_, size.width, false);
+    TUI::alignBottomCenter(shade_);
 }
 
 void VipInfoTab::addLevelList()
 {
-    NineSlice* panel = TSprite::scaleSprite(Picture::VipLevelsPanel);
-    panel->setContentSize(getContentSize() - Size(0, TUI::fullHeight(card_) + kPanelGap));
-    place(this, panel, Align::BottomLeft);
-    place(panel, TSprite::sprite(Picture::VipLevelsTitle), Align::TopLeft, kPanelTitleCorner);
+    panel_ = TSprite::scaleSprite(Picture::VipLevelsPanel);
+    addChild(panel_);
+    panel_->addChild(panelTitle_ = TSprite::sprite(Picture::VipLevelsTitle));
 
     levels_ = named("vipLevels", GridView::create());
-    levels_->setContentSize(TUI::size(panel) - Size(0, kPanelTitleHeight));
     levels_->setVScroll();
     levels_->setAlignment(Align::TopCenter);
-    place(panel, levels_.get(), Align::BottomCenter);
-    for (const VipLevel& level : vipLevels()->levels)
+    panel_->addChild(levels_);
+    // A new list from the server shows when the page is opened again, not when the screen changes shape.
+    shownLevels_ = vipLevels()->levels;
+}
+
+void VipInfoTab::addLevelRows()
+{
+    levels_->getGrid()->clear();
+    for (const VipLevel& level : shownLevels_)
         levels_->getGrid()->add(createVipInfoItem(level));
     levels_->updateLayout();
 }

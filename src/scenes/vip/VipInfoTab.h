@@ -14,8 +14,12 @@ public:
     void updateMyVipInfo(int level);
     void showChargedCoins(int coins);
 
+    /// The card, the list and its rows follow the width, and the list stays scrolled as far.
+    void setContentSize(Size size) override;
+
 private:
     void addLevelList();
+    void addLevelRows();
     Node* createVipInfoItem(const VipLevel& level) const;
     void showNextVipLevel();
 
@@ -25,10 +29,14 @@ private:
     void buyOffer(const VipLevel& level);
 
     Retained<Node> card_;
+    Retained<Node> panel_;
+    Retained<Node> panelTitle_;
+    Retained<Node> shade_;
     Retained<Node> myVip_;
     Retained<Grid> badgeGrid_;
     Retained<RichText> chargedCoins_;
     Retained<GridView> levels_;
+    std::vector<VipLevel> shownLevels_;
 };
 
 } // namespace tolvy

@@ -66,24 +66,32 @@ VipMailForm::VipMailForm(float screenWidth)
     contentBox_ = named("mailContent", field({fieldWidth, kContentHeight}, Text::MailContentPlaceholder));
     contentBox_->setFontSize(kContentFontSize);
     contentBox_->getEditBox()->setInputMode(InputMode::Any);
-    Label* note = label(Text::MailNote, FontStyle::Italic);
-    note->setDimensions({fieldWidth, 0});
+    note_ = label(Text::MailNote, FontStyle::Italic);
     ButtonBase* clear = named("clearMail", Buttons::cyan(Text::ClearForm, [this] { contentBox_->val({}); }));
     ButtonBase* send =
         named("sendMail", Buttons::yellow(Text::Send, [this] { onSentMail(titleBox_->val(), contentBox_->val()); }));
 
-    Grid* grid =
-        Grid::create(this, GridFormat::create()
-                               ->setColumns({screenWidth * kLabelShare, fieldWidth}, {Align::Left, Align::Left})
-                               ->setGridPadding({.top = kTopSpace})
-                               ->setCellSpacing({0, kRowGap}));
-    grid->addCells({label(Text::MailTitleLabel), titleBox_->getNode()});
-    grid->add(label(Text::MailContentLabel),
-              grid->getCellFormat()->setRowSpan(kContentLabelRows)->setVAlign(Align::Top));
-    grid->addCells({contentBox_->getNode(), note});
-    grid->add({clear->getNode(), send->getNode()},
-              grid->getCellFormat()->setSpacing(kButtonGap)->setHAlign(Align::Center));
-    grid->updateLayout();
+    grid_ = Grid::create(this, GridFormat::create()
+                                   ->setColumns({screenWidth * kLabelShare, fieldWidth}, {Align::Left, Align::Left})
+                                   ->setGridPadding({.top = kTopSpace})
+                                   ->setCellSpacing({0, kRowGap}));
+    grid_->addCells({label(Text::MailTitleLabel), titleBox_->getNode()});
+    grid_->add(label(Text::MailContentLabel),
+               grid_->getCellFormat()->setRowSpan(kContentLabelRows)->setVAlign(Align::Top));
+    grid_->addCells({contentBox_->getNode(), note_});
+    grid_->add({clear->getNode(), send->getNode()},
+               grid_->getCellFormat()->setSpacing(kButtonGap)->setHAlign(Align::Center));
+    layOut(screenWidth);
+}
+
+void VipMailForm::layOut(float screenWidth)
+{
+    const float fieldWidth = screenWidth * kFieldShare;
+    for (TextboxBase* box : {titleBox_.get(), contentBox_.get()})
+        TUI::width(box->getNode(), fieldWidth);
+    note_->setDimensions({fieldWidth, 0});
+    grid_->getFormat()->setColumns({screenWidth * kLabelShare, fieldWidth}, {Align::Left, Align::Left});
+    grid_->updateLayout();
 }
 
 void VipMailForm::onSentMail(const std::string& title, const std::string& content)

@@ -39,10 +39,31 @@ Size GridViewBase::getScrollContentSize() const
     return getTableView()->getViewSize() - UI::getPaddingSize(padding_);
 }
 
-void GridViewBase::update()
+void GridViewBase::setViewSize(Size size)
+{
+    TTableView* table = getTableView();
+    const float hiddenAbove = table->getOffset().y - table->getMinOffset().y;
+    table->setViewSize(size);
+    fitCellWidth();
+    for (const Retained<TableCell>& cell : cells_) {
+        cell->setContentSize({cellSize_.width, TUI::height(cell)});
+        report(update_, cell);
+    }
+    table->reloadData();
+    const Vec2 top = table->getMinOffset();
+    table->setOffset({top.x, std::min(0.f, top.y + std::max(0.f, hiddenAbove))});
+}
+
+void GridViewBase::fitCellWidth()
 {
     const Size room = getScrollContentSize();
     cellSize_.width = (room.width - (columns_ - 1) * margin_.width) / columns_;
+}
+
+void GridViewBase::update()
+{
+    fitCellWidth();
+    const Size room = getScrollContentSize();
     if (rowHeight_ > 0)
         cellSize_.height = rowHeight_;
     else if (rows_ > 0)

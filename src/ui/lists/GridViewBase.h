@@ -27,6 +27,9 @@ public:
     Size getScrollContentSize() const;
     Vec2 getScrollContentOffset() const { return {padding_.left, padding_.top}; }
 
+    /// Gives the view another size and the cells the width that goes with it, each laid out again by the update hook,
+    /// and keeps as much of the list hidden above.
+    void setViewSize(Size size);
     /// Makes the cells that are missing.
     void update();
     /// Makes all cells anew.
@@ -70,6 +73,7 @@ protected:
     void letGo() override { cells_ = {}; }
 
 private:
+    void fitCellWidth();
     bool isTopDown() const { return getTableView()->getVerticalFillOrder() == FillOrder::TopDown; }
     void createCell(int index);
     void report(const CellHook& hook, TableCell* cell) const;

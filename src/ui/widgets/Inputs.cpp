@@ -47,6 +47,7 @@ NineSlice* widened(NineSlice* slice, float width)
     return slice;
 }
 
+/// A header that is given another width later keeps its parts in their places.
 Node* tabHeader(int index, const std::string& title, float fontSize, float width, bool decorated)
 {
     NineSlice* background = widened(TSprite::scaleSprite(Picture::MenuTab), width);
@@ -54,34 +55,23 @@ Node* tabHeader(int index, const std::string& title, float fontSize, float width
     header->setContentSize(background->getContentSize());
     header->addChild(background);
     background->setTag(kTabBackground);
-    Label* label = Labels::text(title, fontSize);
-    header->addChild(label);
-
-    const Picture corner = decorated ? Picture::TitleOrnament : Picture::Blank;
-    Sprite* leftCorner = TSprite::sprite(corner);
-    Sprite* rightCorner = TSprite::sprite(corner);
-    header->addChild(leftCorner);
-    leftCorner->setTag(kTabLeftCorner);
-    header->addChild(rightCorner);
-    rightCorner->setTag(kTabRightCorner);
-
-    std::vector<std::pair<Sprite*, Align>> separators;
-    for (const Align edge : {Align::MiddleRight, Align::MiddleLeft}) {
-        if (edge == Align::MiddleRight || index == 0) {
-            separators.emplace_back(TSprite::sprite(Picture::MenuSeparator), edge);
-            header->addChild(separators.back().first);
-        }
-    }
-    // Tabs that share out the screen's width are given another when it changes shape.
-    TUI::keepPlaced(header, [=] {
+    TUI::keepPlaced(background, [header, background] {
         TUI::width(background, TUI::width(header));
         TUI::alignTopLeft(background);
-        TUI::center(label);
-        TUI::alignMiddleLeft(leftCorner, {kTabCornerInset, 0});
-        TUI::alignMiddleRight(rightCorner, {-kTabCornerInset, 0});
-        for (const auto& [separator, edge] : separators)
-            TUI::relative(separator, Align::MiddleCenter, edge);
     });
+    placeKept(header, Labels::text(title, fontSize), Align::MiddleCenter);
+
+    const Picture corner = decorated ? Picture::TitleOrnament : Picture::Blank;
+    placeKept(header, TSprite::sprite(corner), Align::MiddleLeft, {kTabCornerInset, 0})->setTag(kTabLeftCorner);
+    placeKept(header, TSprite::sprite(corner), Align::MiddleRight, {-kTabCornerInset, 0})->setTag(kTabRightCorner);
+
+    for (const Align edge : {Align::MiddleRight, Align::MiddleLeft}) {
+        if (edge == Align::MiddleRight || index == 0) {
+            Sprite* separator = TSprite::sprite(Picture::MenuSeparator);
+            header->addChild(separator);
+            TUI::keepPlaced(separator, [separator, edge] { TUI::relative(separator, Align::MiddleCenter, edge); });
+        }
+    }
     return header;
 }
 
