@@ -57,20 +57,19 @@ PackShelf* PackShelf::create(Node* body)
 {
     auto* shelf = make<PackShelf>();
     body->addChild(shelf);
-    TUI::keepPlaced(shelf, [shelf] {
-        TUI::fit(shelf);
-        shelf->updateLayout();
-    });
     shelf->setHScroll();
     shelf->setAlignment(Align::MiddleCenter);
-
-    // A wide screen is no higher, so the gaps between the rows do not grow with it.
-    const float scale = Scaler::scale();
-    const float upright = std::min(scale, 1.f);
-    shelf->getGrid()
-        ->getFormat()
-        ->setCellSpacing({kPackSpacing.width * scale, kPackSpacing.height * upright})
-        ->setGridPadding({kPadding * scale, kPadding * upright, kPadding * scale, kPadding * upright});
+    TUI::keepPlaced(shelf, [shelf] {
+        TUI::fit(shelf);
+        // A wide screen is no higher, so the gaps between the rows do not grow with it.
+        const float scale = Scaler::scale();
+        const float upright = std::min(scale, 1.f);
+        shelf->getGrid()
+            ->getFormat()
+            ->setCellSpacing({kPackSpacing.width * scale, kPackSpacing.height * upright})
+            ->setGridPadding({kPadding * scale, kPadding * upright, kPadding * scale, kPadding * upright});
+        shelf->updateLayout();
+    });
     return shelf;
 }
 
