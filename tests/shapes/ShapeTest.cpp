@@ -183,6 +183,7 @@ public:
             {"vip", [](Shapes& test) { test.visit(SceneId::Vip); }},
             {"profile", [](Shapes& test) { test.visit(SceneId::Profile); }},
             {"friends", [](Shapes& test) { test.visit(SceneId::Friends); }},
+            {"shop-gold", [](Shapes& test) { test.visit(SceneId::Shop); }},
             {"shop-card-typed", [](Shapes& test) { test.openShopCard(); }},
             {"shop-card-waiting",
              [](Shapes& test) {
