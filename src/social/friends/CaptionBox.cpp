@@ -31,18 +31,28 @@ CaptionBox::CaptionBox(Size size)
     setContentSize(size);
     NineSlice* ground = TSprite::scaleSprite(kCaps, Picture::CaptionBubble);
     addChild(ground);
-    TUI::fit(ground);
+    // The box is as wide as its footer, so what is in it follows its size.
+    TUI::keepPlaced(ground, [ground] { TUI::fit(ground); });
     TUI::onClick(this, [this](Node*) { edit(); });
 
-    const Size room = size - kLabelTrim;
-    label_ = place(this, Labels::systemText(Text::CaptionPlaceholder, kFontSize, FontStyle::Regular, room),
-                   Align::MiddleCenter);
+    label_ = Labels::systemText(Text::CaptionPlaceholder, kFontSize, FontStyle::Regular, size - kLabelTrim);
+    addChild(label_);
+    TUI::keepPlaced(label_, [this] {
+        label_->setDimensions(TUI::size(this) - kLabelTrim);
+        TUI::relative(label_, Align::MiddleCenter, Align::MiddleCenter);
+    });
 
-    input_ = named("captionInput", Textboxes::simple(Text::CaptionPlaceholder, room.width + kInputOverhang));
+    input_ = named("captionInput",
+                   Textboxes::simple(Text::CaptionPlaceholder, size.width - kLabelTrim.width + kInputOverhang));
     input_->setFontSize(kFontSize);
     input_->getEditBox()->setMaxLength(kLongestCaption);
     input_->onReturn([this](const std::string& text) { submit(text); });
-    place(this, input_->getNode(), Align::MiddleCenter);
+    Node* input = input_->getNode();
+    addChild(input);
+    TUI::keepPlaced(input, [this, input] {
+        TUI::width(input, TUI::width(this) - kLabelTrim.width + kInputOverhang);
+        TUI::relative(input, Align::MiddleCenter, Align::MiddleCenter);
+    });
     setEditing(false);
     scheduleUpdate();
 }

@@ -2,8 +2,11 @@
 
 #include "core/session/Global.h"
 #include "core/settings/AppSettings.h"
+#include "core/text/R.h"
+#include "core/util/Formats.h"
 #include "ids/Picture.h"
 #include "ids/Text.h"
+#include "ids/Token.h"
 #include "network/commands/SessionCommands.h"
 #include "social/friends/CaptionBox.h"
 #include "ui/layout/Placing.h"
@@ -75,18 +78,28 @@ void FriendsBaseScene::initFooter(Node* content)
 {
     SubScene::initFooter(content);
     footer_->setZOrder(1);
-    const Size size = TUI::size(footer_);
-    const Size captionSize(size.width * kCaptionShare.width, size.height * kCaptionShare.height);
-    Node* caption = named("ownCaption", make<CaptionBox>(captionSize));
+    const auto captionSize = [this] {
+        const Size size = TUI::size(footer_);
+        return Size(size.width * kCaptionShare.width, size.height * kCaptionShare.height);
+    };
+    Node* caption = named("ownCaption", make<CaptionBox>(captionSize()));
     footer_->addChild(caption);
-    TUI::keepPlaced(caption, [caption] { TUI::alignMiddleRight(caption, {-kCaptionInset, 0}); });
+    TUI::keepPlaced(caption, [caption, captionSize] {
+        caption->setContentSize(captionSize());
+        TUI::alignMiddleRight(caption, {-kCaptionInset, 0});
+    });
 
     if (AvatarFrame* avatar = footer_->getAvatar()) {
-        const float room = TUI::left(caption) - TUI::rightMost(avatar) - 2 * kNameGap;
-        Label* name = Labels::fitLine(Global::getInstance()->getPlayerInfo()->getName(), size.height * kNameFontShare,
-                                      room, FontStyle::Bold);
+        const float height = TUI::height(footer_);
+        const std::string& own = Global::getInstance()->getPlayerInfo()->getName();
+        Label* name = Labels::fitLine(own, height * kNameFontShare, 0, FontStyle::Bold);
         footer_->addChild(name);
-        TUI::onRight(name, avatar, Align::Bottom, {kNameGap, -size.height * kNameRiseShare});
+        // The name takes what the caption leaves of the footer.
+        TUI::keepPlaced(name, [name, avatar, caption, height, own] {
+            const float room = TUI::left(caption) - TUI::rightMost(avatar) - 2 * kNameGap;
+            name->setText(Formats::shortenString(own, height * kNameFontShare, room, R::text(Token::CutMark)));
+            TUI::onRight(name, avatar, Align::Bottom, {kNameGap, -height * kNameRiseShare});
+        });
     }
 }
 
