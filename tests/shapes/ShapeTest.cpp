@@ -18,7 +18,32 @@
 namespace tolvy {
 namespace {
 
-constexpr Size kShapes[] = {{1080, 720}, {1560, 720}, {1280, 720}};
+constexpr Size kNarrowest{1080, 720};
+constexpr Size kWidest{1560, 720};
+constexpr Size kUsual{1280, 720};
+
+/// The shape at which a state is reached, and those that the screen then takes in turn.
+struct Start {
+    /// None is the shape at which the tests are launched.
+    std::optional<Size> shape;
+    std::vector<Size> shapes;
+};
+
+const Start kStarts[] = {
+    {{}, {kNarrowest, kWidest, kUsual}},
+    {kWidest, {kNarrowest, kUsual}},
+    {kNarrowest, {kWidest, kUsual}},
+};
+
+std::string nameOf(Size shape)
+{
+    return fmt::format("{}x{}", shape.width, shape.height);
+}
+
+void PrintTo(const Start& start, std::ostream* out)
+{
+    *out << (start.shape ? "from " + nameOf(*start.shape) : "as launched");
+}
 
 /// What the player chose, typed and looks at, which a new shape must leave as it is. A list may show more or fewer
 /// rows in another width, so of a list only how far it is scrolled counts: the share of its length above the view.
@@ -72,7 +97,7 @@ struct State {
     friend void PrintTo(const State& state, std::ostream* out) { *out << state.name; }
 };
 
-class Shapes : public TableScenario, public testing::WithParamInterface<State> {
+class Shapes : public TableScenario, public testing::WithParamInterface<std::tuple<State, Start>> {
 public:
     static std::vector<State> states()
     {
@@ -116,6 +141,14 @@ public:
                  test.dealShortGame();
                  test.playShortGame();
                  test.waitForResult();
+             }},
+            {"table-chat-typed",
+             [](Shapes& test) {
+                 test.sitDown();
+                 test.dealShortGame();
+                 test.app.tap("openChat");
+                 test.app.runFor(0.5);
+                 test.app.type("chatBox", "Chào cả bàn");
              }},
             {"flip-ready", [](Shapes& test) { test.openFlipCoin({true}); }},
             {"flip-flipping",
@@ -173,6 +206,7 @@ public:
              }},
             {"profile", [](Shapes& test) { test.visit(SceneId::Profile); }},
             {"friends", [](Shapes& test) { test.visit(SceneId::Friends); }},
+            {"shop-gold", [](Shapes& test) { test.visit(SceneId::Shop); }},
             {"shop-card-typed", [](Shapes& test) { test.openShopCard(); }},
             {"shop-card-waiting",
              [](Shapes& test) {
@@ -215,8 +249,35 @@ protected:
         }
     }
 
+    /// Every button that shows lies within the screen's width, but those in a list, which may scroll them out of sight.
+    void expectButtonsWithin(const std::string& shape)
+    {
+        constexpr float kRounding = 1;
+        const float width = TUI::screenWidth();
+        forEachTappable(Director::getInstance()->getRunningScene(), [&](Node* node) {
+            const Rect box = node->getWorldBox();
+            EXPECT_TRUE(box.minX() >= -kRounding && box.maxX() <= width + kRounding)
+                << shape << ": \"" << node->getName() << "\" \"" << app.textOf(node) << "\" lies from " << box.minX()
+                << " to " << box.maxX();
+        });
+    }
+
+    /// The nodes that take touches and show, outside the lists.
+    static void forEachTappable(Node* node, const std::function<void(Node*)>& visit)
+    {
+        if (!node->isVisible() || dynamic_cast<Scroller*>(node))
+            return;
+        const auto takesTouches = [](const Retained<Listener>& listener) {
+            return dynamic_cast<TouchHandler*>(listener.get()) && listener->isListening();
+        };
+        if (std::ranges::any_of(node->getListeners(), takesTouches))
+            visit(node);
+        for (Node* child : node->getChildren())
+            forEachTappable(child, visit);
+    }
+
     /// Changes the shape in each of the states, and each time compares what shows and what the server heard.
-    void changeShapes(const std::string& name)
+    void changeShapes(const std::string& name, const std::vector<Size>& shapes)
     {
         // Whatever the scene still had to ask for on its way in goes first, so that what comes later is the shapes'.
         app.waitUntil(
@@ -226,13 +287,17 @@ protected:
                 return requestsSent().empty();
             },
             30, "the client to fall quiet");
-        for (const Size shape : kShapes) {
-            const std::string shapeName = fmt::format("{}x{}", shape.width, shape.height);
+        // As it was built, to hold the shots of the new shapes against.
+        app.screenshot("shape-" + name + "-as-built");
+        expectButtonsWithin("as built");
+        for (const Size shape : shapes) {
+            const std::string shapeName = nameOf(shape);
             const Standing before = standing();
             server.forgetTraffic();
             app.resize(shape);
             EXPECT_EQ(standing(), before) << name << " at " << shapeName << "; the screen says " << app.screenText();
             expectToFill(shapeName);
+            expectButtonsWithin(shapeName);
             app.runFor(0.3);
             app.screenshot("shape-" + name);
             app.runFor(0.7);
@@ -331,15 +396,23 @@ protected:
 
 TEST_P(Shapes, KeepWhatWasChosenAndTypedAndAskNothing)
 {
-    GetParam().reach(*this);
-    changeShapes(GetParam().name);
+    const auto& [state, start] = GetParam();
+    if (start.shape)
+        app.resize(*start.shape);
+    state.reach(*this);
+    changeShapes(start.shape ? fmt::format("{}-from-{}", state.name, nameOf(*start.shape)) : state.name, start.shapes);
 }
 
-INSTANTIATE_TEST_SUITE_P(In, Shapes, testing::ValuesIn(Shapes::states()), [](const auto& info) {
-    std::string name = info.param.name;
+std::string testName(const testing::TestParamInfo<std::tuple<State, Start>>& info)
+{
+    const auto& [state, start] = info.param;
+    std::string name = state.name;
     std::erase(name, '-');
-    return name;
-});
+    return start.shape ? name + "From" + nameOf(*start.shape) : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Shapes, testing::Combine(testing::ValuesIn(Shapes::states()), testing::ValuesIn(kStarts)),
+                         testName);
 
 } // namespace
 } // namespace tolvy

@@ -189,24 +189,35 @@ void MainLobbyScene::initFooter()
     const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
     getContent()->addChild(footer_ = SceneFooter::create(TUI::width(getContent())));
 
-    const float width = Scaler::width(kMoneyWidth, kLeastMoneyWidth);
     gold_ = named("gold", createFooterButtonReversed(ButtonFooter::icon(Picture::GoldIcon, kMoneyIconWidth),
-                                                     Formats::money(player->getGold()), Color::Yellow, width));
+                                                     Formats::money(player->getGold()), Color::Yellow, 0));
     coins_ = named("coins", createFooterButton(ButtonFooter::icon(Picture::CoinIcon, kMoneyIconWidth),
-                                               Formats::money(player->getCoin()), Color::Yellow, width));
+                                               Formats::money(player->getCoin()), Color::Yellow, 0));
     gold_->onClick([this] { switchScene(SceneId::Shop); });
     coins_->onClick([this] { open(SceneId::Shop, Key::StartTab, kCoinTab); });
-    Node* money = row({gold_->getNode(), TSprite::sprite(Picture::BarSeparator), coins_->getNode()}, kFooterGap);
-    footer_->addChild(money);
-    TUI::keepPlaced(money, [money] { TUI::alignMiddleRight(money, {-kFooterGap, 0}); });
+    Grid* money = Grid::create();
+    money->add({gold_->getNode(), TSprite::sprite(Picture::BarSeparator), coins_->getNode()},
+               money->getCellFormat()->setSpacing(kFooterGap));
+    footer_->addChild(money->getNode());
+    TUI::keepPlaced(money->getNode(), [this, money] {
+        const float width = Scaler::width(kMoneyWidth, kLeastMoneyWidth);
+        gold_->setWidth(width);
+        coins_->setWidth(width);
+        money->updateLayout();
+        TUI::alignMiddleRight(money->getNode(), {-kFooterGap, 0});
+    });
 
-    AvatarFrame* avatar = footer_->getAvatar();
-    const float left = (avatar ? TUI::rightMost(avatar) : 0) + kFooterGap;
-    name_ = named("playerName", Labels::text("", kNameFontSize, FontStyle::Bold, {TUI::left(money) - left, 0}));
+    name_ = named("playerName", Labels::text("", kNameFontSize, FontStyle::Bold));
     footer_->addChild(name_);
-    onNameChanged(player->getName());
-    TUI::alignMiddleLeft(name_, {left, 0});
-    ChatBubble::getInstance()->addTo(avatar);
+    // The name takes what the money leaves of the footer.
+    TUI::keepPlaced(name_, [this, money] {
+        AvatarFrame* avatar = footer_->getAvatar();
+        const float left = (avatar ? TUI::rightMost(avatar) : 0) + kFooterGap;
+        name_->setDimensions({TUI::left(money->getNode()) - left, 0});
+        onNameChanged(Global::getInstance()->getPlayerInfo()->getName());
+        TUI::alignMiddleLeft(name_, {left, 0});
+    });
+    ChatBubble::getInstance()->addTo(footer_->getAvatar());
 }
 
 Node* MainLobbyScene::newsButton(const std::string& name, Picture picture, Notification type, Callback open)

@@ -57,20 +57,22 @@ PackShelf* PackShelf::create(Node* body)
 {
     auto* shelf = make<PackShelf>();
     body->addChild(shelf);
-    TUI::keepPlaced(shelf, [shelf] {
-        TUI::fit(shelf);
-        shelf->updateLayout();
-    });
     shelf->setHScroll();
     shelf->setAlignment(Align::MiddleCenter);
-
-    // A wide screen is no higher, so the gaps between the rows do not grow with it.
-    const float scale = Scaler::scale();
-    const float upright = std::min(scale, 1.f);
-    shelf->getGrid()
-        ->getFormat()
-        ->setCellSpacing({kPackSpacing.width * scale, kPackSpacing.height * upright})
-        ->setGridPadding({kPadding * scale, kPadding * upright, kPadding * scale, kPadding * upright});
+    TUI::keepPlaced(shelf, [shelf] {
+        TUI::fit(shelf);
+        // A wide screen is no higher, so the gaps between the rows do not grow with it.
+        const float scale = Scaler::scale();
+        const float upright = std::min(scale, 1.f);
+        const Size spacing{kPackSpacing.width * scale, kPackSpacing.height * upright};
+        Grid* grid = shelf->getGrid();
+        grid->getFormat()->setCellSpacing(spacing)->setGridPadding(
+            {kPadding * scale, kPadding * upright, kPadding * scale, kPadding * upright});
+        // The rows that show already took their gaps from the grid when they were made.
+        for (GridRow* row : grid->getRows())
+            row->getFormat()->setCellSpacing(spacing);
+        shelf->updateLayout();
+    });
     return shelf;
 }
 

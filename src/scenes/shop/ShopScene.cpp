@@ -3,7 +3,6 @@
 #include "core/session/Features.h"
 #include "core/session/Global.h"
 #include "core/util/Formats.h"
-#include "dialogs/shop/ShopWidgets.h"
 #include "ids/Key.h"
 #include "ids/Picture.h"
 #include "ids/Text.h"
@@ -58,14 +57,13 @@ void ShopScene::initTabs()
 void ShopScene::initFooterButtons()
 {
     const PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    const float width = Scaler::width(kMoneyButtonWidth, kMoneyButtonMinWidth);
     TUI::remove(footer_->getAvatar());
 
     goldButton_ = named("gold", ButtonFooter::createLeft(ButtonFooter::icon(Picture::GoldIcon, kFooterIconWidth),
-                                                         Formats::money(player->getGold()), Color::Yellow, width));
+                                                         Formats::money(player->getGold()), Color::Yellow));
     goldButton_->onClick([this] { tabs_->switchTab(kGoldTab); });
     coinButton_ = named("coins", ButtonFooter::createRight(ButtonFooter::icon(Picture::CoinIcon, kFooterIconWidth),
-                                                           Formats::money(player->getCoin()), Color::Yellow, width));
+                                                           Formats::money(player->getCoin()), Color::Yellow));
     coinButton_->onClick([this] { showCoinTab(); });
     std::vector<Node*> buttons{goldButton_->getNode(), coinButton_->getNode()};
 
@@ -76,7 +74,18 @@ void ShopScene::initFooterButtons()
         vipButton_->onClick([this] { switchScene(SceneId::Vip); });
         buttons.push_back(vipButton_->getNode());
     }
-    placeKept(footer_, ShopWidgets::row(buttons, Scaler::width(kFooterGap)), Align::MiddleCenter);
+    Grid* row = Grid::create();
+    GridCellFormat* gaps = row->getCellFormat();
+    row->add(buttons, gaps);
+    footer_->addChild(row->getNode());
+    TUI::keepPlaced(row->getNode(), [this, row, gaps] {
+        const float width = Scaler::width(kMoneyButtonWidth, kMoneyButtonMinWidth);
+        goldButton_->setWidth(width);
+        coinButton_->setWidth(width);
+        gaps->setSpacing(Scaler::width(kFooterGap));
+        row->updateLayout();
+        TUI::relative(row->getNode(), Align::MiddleCenter, Align::MiddleCenter);
+    });
 }
 
 void ShopScene::onEnter()

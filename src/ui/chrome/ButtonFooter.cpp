@@ -91,4 +91,12 @@ void ButtonFooter::setText(const Words& text)
     grid_->updateLayout();
 }
 
+void ButtonFooter::setWidth(float width)
+{
+    TUI::width(grid_->getNode(), width);
+    grid_->updateLayout();
+    // The darkening that shows while it is held has the bar's shape.
+    setNormalResource({grid_->getNode()});
+}
+
 } // namespace tolvy

@@ -21,6 +21,8 @@ public:
     ButtonFooter(Grid* grid, Label* label) : ButtonDarken(grid->getNode(), true), grid_(grid), label_(label) {}
 
     void setText(const Words& text);
+    /// Stretches the bar to another width, for a new shape of the screen.
+    void setWidth(float width);
 
 private:
     Retained<Grid> grid_;

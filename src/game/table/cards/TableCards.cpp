@@ -123,8 +123,10 @@ ScriptAction* TableCards::reorder()
 void TableCards::placeAgain()
 {
     layout_->update(size());
-    for (int i = 0; i < size(); ++i)
+    for (int i = 0; i < size(); ++i) {
+        cards_[i]->setCardSize(getCardSize());
         cards_[i]->setPosition(layout_->getPos(i, cards_[i]));
+    }
 }
 
 ScriptAction* TableCards::arrange(float duration, float stagger)

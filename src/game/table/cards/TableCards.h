@@ -43,7 +43,8 @@ public:
     ScriptAction* reorder();
     /// Without a duration the cards are put in place at once.
     ScriptAction* arrange(float duration, float stagger);
-    /// Puts the cards at once where the row's layout has them now, as they are otherwise, for a row that has moved.
+    /// Puts the cards at once where the row's layout has them now, and in its size, for a row that has moved or whose
+    /// cards have another size.
     virtual void placeAgain();
 
     void onSizeChanged(Callback hook) { sizeChanged_ = std::move(hook); }

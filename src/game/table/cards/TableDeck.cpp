@@ -59,10 +59,13 @@ void TableDeck::initCards()
     pack_->initCards();
 
     CardsFormat* format = CardsFormat::create();
-    format->cardSize = CardPack::getCardSize(Scaler::width(kPlayedCardWidth));
-    format->spreadOffset = {Scaler::width(kPlayedCardStep), 0};
     middle_ = addTo(this, TableCards::create(format));
-    TUI::keepPlaced(this, [this] { TUI::center(middle_, kMiddleOffset); });
+    // The cards played are as large as the screen is wide.
+    TUI::keepPlaced(this, [this, format] {
+        format->cardSize = CardPack::getCardSize(Scaler::width(kPlayedCardWidth));
+        format->spreadOffset = {Scaler::width(kPlayedCardStep), 0};
+        TUI::center(middle_, kMiddleOffset);
+    });
 }
 
 void TableDeck::placeCardsAgain(const std::vector<TableSeat*>& seats)

@@ -6,6 +6,7 @@
 #include "ids/Text.h"
 #include "network/entities/ServerEntities.h"
 #include "network/entities/TextEntities.h"
+#include "ui/layout/Placing.h"
 #include "ui/layout/Scaler.h"
 #include "ui/scene/SceneManager.h"
 #include "ui/widgets/Buttons.h"
@@ -50,12 +51,11 @@ Node* silentButton(Node* node, Callback click)
 }
 
 /// Widens the cells to one width that a whole number of columns fills the visible strip with, so that a narrower
-/// screen scrolls to the next column instead of cutting one through its middle.
-void fillWholeColumns(const std::vector<Node*>& cells, float visible, float gap)
+/// screen scrolls to the next column instead of cutting one through its middle. `needed` are the widths that the
+/// cells were made with; they may have been widened for another strip since.
+void fillWholeColumns(const std::vector<Node*>& cells, const std::vector<float>& needed, float visible, float gap)
 {
-    float widest = 0;
-    for (Node* cell : cells)
-        widest = std::max(widest, TUI::width(cell));
+    const float widest = needed.empty() ? 0 : std::ranges::max(needed);
     if (widest <= 0)
         return;
     const int columns = std::max(1, static_cast<int>((visible + gap) / (widest + gap)));
@@ -68,22 +68,13 @@ void fillWholeColumns(const std::vector<Node*>& cells, float visible, float gap)
     }
 }
 
-Node* inRows(int rows, const std::vector<Node*>& cells, Size gap = {})
-{
-    const int columns = std::max(1, (static_cast<int>(cells.size()) + rows - 1) / rows);
-    Grid* grid = Grid::create(nullptr, GridFormat::create()->setColumnCount(columns)->setCellSpacing(gap));
-    grid->addCells(cells);
-    grid->updateLayout();
-    return grid->getNode();
-}
-
 } // namespace
 
 TableChat::TableChat(GameTable* table) : table_(table)
 {
     Node* background = addTo(this, TSprite::sprite(Picture::TableChatGround));
-    setContentSize({TUI::width(table), TUI::height(background)});
-    TUI::scaleFit(background, false, true);
+    TUI::keepPlaced(this, [this, table, background] { setContentSize({TUI::width(table), TUI::height(background)}); });
+    TUI::keepPlaced(background, [background] { TUI::scaleFit(background, false, true); });
     TUI::onClick(this);
     TUI::onTouchOutside(this, [this] {
         if (shown_)
@@ -91,26 +82,20 @@ TableChat::TableChat(GameTable* table) : table_(table)
     });
 
     Node* inputRow = addTo(this, createInputRow());
-    TUI::alignTopCenter(inputRow, {0, kInset + kPanelBorder});
+    TUI::keepPlaced(inputRow, [inputRow] { TUI::alignTopCenter(inputRow, {0, kInset + kPanelBorder}); });
+    // The input row is as high on every screen; only what lies beside it follows the width.
     const float top = TUI::bottomMost(inputRow) + kInset;
-    const float divide = TUI::width(this) * kChoicesShare;
-    createChoices({kInset, top, TUI::width(this) - divide + kPanelBorder, kInset});
-    createHistory({divide + kPanelBorder, top, kInset, kInset});
+    createChoices(top);
+    createHistory(top);
 
     setPositionY(-TUI::height(this));
     setVisible(false);
-    // Its rows of choices are laid out for the width that it was made for: in another, it stays whole and in the
-    // middle.
-    TUI::keepPlaced(this, [this, table, madeFor = TUI::width(table)] {
-        setScale(std::min(1.f, TUI::width(table) / madeFor));
-        TUI::centerX(this);
-    });
 }
 
 Node* TableChat::createInputRow()
 {
     Node* field = TSprite::scaleSprite(Picture::TableChatField);
-    TUI::width(field, Scaler::width(TUI::width(field)));
+    const float fieldWidth = TUI::width(field);
     input_ = named("chatBox", Textboxes::create(field, kInputPadding, Text::ChatPlaceholder));
     input_->getEditBox()->setMaxLength(ChatManager::kLongestMessage);
     const auto send = [this] {
@@ -125,27 +110,34 @@ Node* TableChat::createInputRow()
          input_->getNode(),
          named("send", Buttons::yellow(Text::Send, send, kSendSize.width, kSendSize.height))->getNode()},
         row->getCellFormat()->setSpacing(kInputGap));
-    row->updateLayout();
+    TUI::keepPlaced(row->getNode(), [row, field, fieldWidth] {
+        TUI::width(field, Scaler::width(fieldWidth));
+        row->updateLayout();
+    });
     return row->getNode();
 }
 
-void TableChat::createChoices(Margins place)
+void TableChat::createChoices(float top)
 {
     Node* panel = addTo(this, TSprite::scaleSprite(kPanelCaps, Picture::TableChatChoicesPanel));
-    TUI::fit(panel, place);
+    TUI::keepPlaced(panel, [this, panel, top] {
+        TUI::fit(panel, {kInset, top, TUI::width(this) * (1 - kChoicesShare) + kPanelBorder, kInset});
+    });
     choices_ = addTo(panel, ScrollView::create());
     choices_->setDirection(ScrollDirection::Horizontal);
     choices_->setBounce(true);
-    TUI::fit(choices_, {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder});
+    TUI::keepPlaced(choices_, [this] { TUI::fit(choices_, allRound(kPanelBorder)); });
 }
 
-void TableChat::createHistory(Margins place)
+void TableChat::createHistory(float top)
 {
     Node* panel = addTo(this, TSprite::scaleSprite(kPanelCaps, Picture::TableChatHistoryPanel));
-    TUI::fit(panel, place);
+    TUI::keepPlaced(panel, [this, panel, top] {
+        TUI::fit(panel, {TUI::width(this) * kChoicesShare + kPanelBorder, top, kInset, kInset});
+    });
     history_ = addTo(panel, named("chatHistory", ChatView::create()));
     history_->getGrid()->getFormat()->setGridPadding(kHistoryPadding);
-    TUI::fit(history_, {0, kPanelBorder, kPanelBorder, kPanelBorder});
+    TUI::keepPlaced(history_, [this] { TUI::fit(history_, {0, kPanelBorder, kPanelBorder, kPanelBorder}); });
 }
 
 Node* TableChat::createEmoticons()
@@ -162,8 +154,7 @@ Node* TableChat::createEmoticons()
             input_->val().empty() ? sendChat(code) : input_->val(input_->val() + code);
         }));
     }
-    fillWholeColumns(cells, TUI::width(choices_), 0);
-    return inRows(kEmoticonRows, cells);
+    return inWholeColumns(kEmoticonRows, cells);
 }
 
 Node* TableChat::createMessages()
@@ -171,8 +162,7 @@ Node* TableChat::createMessages()
     std::vector<Node*> cells;
     for (const std::string& phrase : ServerEntities::getInstance()->chatPhrases()->texts)
         cells.push_back(createMessage(phrase));
-    fillWholeColumns(cells, TUI::width(choices_), kPhraseGap.width);
-    return inRows(kPhraseRows, cells, kPhraseGap);
+    return inWholeColumns(kPhraseRows, cells, kPhraseGap);
 }
 
 Node* TableChat::createMessage(const std::string& text)
@@ -196,14 +186,39 @@ void TableChat::showMessages()
     showChoices(phrases_ = phrases_ ? phrases_.get() : addTo(choices_, createMessages()));
 }
 
+Node* TableChat::inWholeColumns(int rows, const std::vector<Node*>& cells, Size gap)
+{
+    const int columns = std::max(1, (static_cast<int>(cells.size()) + rows - 1) / rows);
+    Grid* grid = Grid::create(nullptr, GridFormat::create()->setColumnCount(columns)->setCellSpacing(gap));
+    grid->addCells(cells);
+    std::vector<float> needed;
+    for (Node* cell : cells)
+        needed.push_back(TUI::width(cell));
+    Node* node = grid->getNode();
+    TUI::keepPlaced(node, [this, grid, node, cells, needed, gap] {
+        fillWholeColumns(cells, needed, TUI::width(choices_), gap.width);
+        grid->updateLayout();
+        if (node->isVisible() && node->getParent())
+            fitChoices(node);
+    });
+    return node;
+}
+
 void TableChat::showChoices(Node* choices)
 {
     TUI::hide(emoticons_);
     TUI::hide(phrases_);
     choices->setVisible(true);
+    choices_->setOffset({});
+    fitChoices(choices);
+}
+
+void TableChat::fitChoices(Node* choices)
+{
+    const float scrolled = choices_->getMinOffset().x < 0 ? choices_->getOffset().x / choices_->getMinOffset().x : 0;
     choices_->setInnerSize({TUI::width(choices), TUI::height(choices_)});
     TUI::alignMiddleLeft(choices);
-    choices_->setOffset({});
+    choices_->setOffset({scrolled * choices_->getMinOffset().x, 0});
 }
 
 void TableChat::show()

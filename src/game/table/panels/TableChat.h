@@ -26,12 +26,16 @@ public:
 
 private:
     Node* createInputRow();
-    void createChoices(Margins place);
-    void createHistory(Margins place);
+    void createChoices(float top);
+    void createHistory(float top);
     Node* createEmoticons();
     Node* createMessages();
     Node* createMessage(const std::string& text);
+    /// Lays the cells out in that many rows, in columns that fill the strip of choices whole at every width.
+    Node* inWholeColumns(int rows, const std::vector<Node*>& cells, Size gap = {});
     void showChoices(Node* choices);
+    /// Makes the strip as long as the choices that show, and keeps how far it was scrolled.
+    void fitChoices(Node* choices);
 
     /// Also closes the panel.
     void sendChat(const std::string& text);
