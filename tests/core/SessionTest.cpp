@@ -7,6 +7,7 @@
 #include "core/storage/PathUtil.h"
 #include "core/util/References.h"
 #include "ids/FileName.h"
+#include "network/connection/Wallet.h"
 #include "network/data/account/LoginData.h"
 #include "network/entities/ServerEntities.h"
 #include "platform/engine/base/Clock.h"
@@ -36,7 +37,7 @@ protected:
     LoginData* logIn()
     {
         LoginData* data = LoginData::create();
-        global->login(data);
+        Wallet::signIn(data);
         return data;
     }
 
@@ -49,22 +50,22 @@ protected:
 TEST_F(Session, AnnouncesRealChangesWithTheNewValue)
 {
     GlobalEvents::findOnScreen = [&] { return std::vector<Ref*>{&scene}; };
-    player->increaseGold(5, true);
-    logIn();
-    player->setGold(100, false);
-    player->setGold(100, true);
-    player->increaseGold(0, true);
-    player->increaseGold(-30, true);
-    player->increaseCoin(2, true);
-    player->increaseCoin(INT32_MAX, true);
-    player->increaseChargedCoin(3, true);
-    player->setVipLevel(300, true);
-    player->setVipLevel(44, true);
+    Wallet::add(5);
+    logIn()->playerId = 9;
+    Wallet::setGold(100);
+    Wallet::setGold(100);
+    Wallet::add(0);
+    Wallet::add(-30);
+    Wallet::add(0, 2);
+    Wallet::add(0, INT32_MAX);
+    Wallet::addBought(3);
+    Wallet::setVipLevel(300);
+    Wallet::setVipLevel(44);
     player->changeName("", true);
     player->changeName("Lan", true);
     player->changeAvatar(AvatarData::create(int8_t{4}), true);
-    EXPECT_THAT(heard,
-                ElementsAre("gold 70", "coin 2", "coin 2147483647", "charged 3", "vip 300", "name Lan", "avatar 4"));
+    EXPECT_THAT(heard, ElementsAre("gold 100", "gold 70", "coin 2", "coin 2147483647", "charged 3", "vip 300",
+                                   "name Lan", "avatar 4"));
     EXPECT_TRUE(global->isMe("Lan"));
 }
 
@@ -87,7 +88,7 @@ TEST_F(Session, KeepsItsRecordWhenReferenceCountingIsSwitchedInMidRun)
         AutoreleasePool::drain();
         refpool::getInstance()->clear();
         EXPECT_TRUE(global->isMe(7));
-        global->logout();
+        Wallet::signOut();
     }
     EXPECT_FALSE(global->isMe(0));
 }

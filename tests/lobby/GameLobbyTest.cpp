@@ -3,6 +3,7 @@
 #include "core/util/Utf8.h"
 #include "ids/Text.h"
 #include "lobby/LobbyScenario.h"
+#include "network/connection/Wallet.h"
 #include "network/entities/ServerEntities.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "scenes/lobby/GameLobbyScene.h"
@@ -48,7 +49,7 @@ TEST_F(GameLobbyTest, TheGoldDecidesWhichChannelsAreOpen)
                  {100'000'000, {3, 4}},
                  {INT64_MAX, {3, 4}}};
     for (const auto& each : cases) {
-        player()->setGold(each.gold, true);
+        Wallet::setGold(each.gold);
         for (int8_t channel = 1; channel <= 4; ++channel) {
             Global::getInstance()->getLocation()->room = channel;
             EXPECT_EQ(GameLobbyScene::checkValidChannel(), each.open.contains(channel))

@@ -1,5 +1,6 @@
 #include "core/util/Formats.h"
 #include "lobby/LobbyScenario.h"
+#include "network/connection/Wallet.h"
 #include "scenes/Scenes.h"
 #include "ui/dialog/TDialog.h"
 #include "ui/scene/NotificationManager.h"
@@ -63,7 +64,7 @@ TEST_F(MainLobbyTest, OffersOnlyWhatTheServerHasSwitchedOn)
 TEST_F(MainLobbyTest, FollowsThePlayersMoneyAndClearsABadgeThatWasSeen)
 {
     logIn();
-    player()->setGold(1'500'000, true);
+    Wallet::setGold(1'500'000);
     EXPECT_EQ(app.textOf("gold"), "1.5M");
 
     NotificationManager::getInstance()->set(Notification::GiftCode, true, 1);

@@ -6,6 +6,7 @@
 #include "network/commands/SessionCommands.h"
 #include "network/commands/TableCommands.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/data/table/GameRecords.h"
 #include "network/entities/ServerEntities.h"
 #include "network/wire/ApiVersion.h"
@@ -35,7 +36,7 @@ TEST_P(Agreement, TheClientReadsAWholeGameAndAllowsEveryPlay)
     Retained<LoginData> login;
     QuickLoginCommand::send("linux", 0, "02:aa", "", [&](LoginData* data) { login = data; }, {}, {});
     app.waitUntil([&] { return login != nullptr; });
-    Global::getInstance()->login(login);
+    Wallet::signIn(login);
     EXPECT_EQ(login->golds, server.player().gold);
     EXPECT_TRUE(server.player().hasPassword(login->loginPassword));
 

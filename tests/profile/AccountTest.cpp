@@ -1,6 +1,7 @@
 #include "core/session/AccountRules.h"
 #include "core/session/SessionData.h"
 #include "dialogs/account/DialogRecoverPassword.h"
+#include "network/connection/Wallet.h"
 #include "network/data/account/LoginData.h"
 #include "profile/ProfileScenario.h"
 #include "ui/avatars/AvatarFrame.h"
@@ -84,7 +85,7 @@ TEST_F(AccountTest, TheProfileShowsTheFiguresAndChangesTheAvatar)
     openProfile();
     EXPECT_THAT(app.textOf("games"), HasSubstr("Đã chơi: 1801"));
     app.screenshot("profile");
-    player()->setGold(123'456, true);
+    Wallet::setGold(123'456);
     EXPECT_EQ(app.textOf("profileGold"), "123.456");
 
     tapAndWait("changeAvatar");

@@ -1,4 +1,5 @@
 #include "dialogs/account/DialogPlayerInfo.h"
+#include "network/connection/Wallet.h"
 #include "profile/ProfileScenario.h"
 #include "server/Friendships.h"
 
@@ -30,7 +31,7 @@ TEST_F(PlayerCardTest, TheOwnCardStaysOpenFollowsTheMoneyAndEditsTheCaption)
     app.runFor(10);
     ASSERT_TRUE(app.isVisible("closeCard"));
     EXPECT_FALSE(app.isVisible("sendMessage"));
-    player()->setGold(987'654'321'000, true);
+    Wallet::setGold(987'654'321'000);
     EXPECT_EQ(app.textOf("cardGold"), "987.654.321.000");
 
     const std::string longest = "Hôm nay <b> nhất định thắng, mời cả làng";
@@ -51,7 +52,7 @@ TEST_F(PlayerCardTest, AnotherCardShowsMarkupAsTypedAndFlipsTheFriendship)
     logIn();
     std::vector<bool> changes;
     openCard(other)->onAddOrRemoveFriend([&](int, bool isFriend) { changes.push_back(isFriend); });
-    player()->setGold(1, true);
+    Wallet::setGold(1);
     EXPECT_EQ(app.textOf("cardGold"), "75.000");
     EXPECT_EQ(app.textOf("cardName"), other.name);
     EXPECT_THAT(app.textOf("cardCaption"), HasSubstr(other.caption));
@@ -95,7 +96,7 @@ TEST_F(RankingTest, BothRankingsAreAskedForOnce)
     server.delay(Op::Richest, 1);
     app.tap("ranking");
     waitForRequest(Op::Richest);
-    player()->setGold(77'000, true);
+    Wallet::setGold(77'000);
     app.waitFor("details" + std::to_string(richest.id));
     waitForIdleDialog();
     EXPECT_THAT(app.textOf("ownRank"), testing::AllOf(HasSubstr("100+"), HasSubstr("77.000")));
@@ -106,7 +107,7 @@ TEST_F(RankingTest, BothRankingsAreAskedForOnce)
     tapAndWait("friendsTab");
     app.waitFor("details" + std::to_string(third.id));
     EXPECT_FALSE(app.isVisible("details" + std::to_string(me.id)));
-    player()->setGold(88'000, true);
+    Wallet::setGold(88'000);
     EXPECT_THAT(app.textOf("ownRank"), HasSubstr("88.000"));
     app.screenshot("ranking-friends");
 

@@ -4,6 +4,7 @@
 #include "core/util/Log.h"
 #include "core/util/References.h"
 #include "ids/Text.h"
+#include "network/connection/Wallet.h"
 #include "network/data/account/LoginData.h"
 #include "network/data/account/NoticeRecords.h"
 #include "network/data/account/ProfileRecords.h"
@@ -148,7 +149,7 @@ TEST_F(Records, AChatMessageKnowsThePlayersOwnVoice)
 {
     LoginData* login = LoginData::create();
     login->playerId = 42;
-    Global::getInstance()->getPlayerInfo()->setData(login);
+    Wallet::signIn(login);
     EXPECT_TRUE(ChatData::create(readerOf(23, hex("0002 'hi' 0000002a")))->mine);
     EXPECT_FALSE(ChatData::create(readerOf(23, hex("0002 'hi' 0000002b")))->mine);
 }

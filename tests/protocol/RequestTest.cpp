@@ -11,6 +11,7 @@
 #include "network/commands/VipUpgrade.h"
 #include "network/connection/CommandUtil.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/wire/ApiVersion.h"
 #include "network/wire/BKEvent.h"
 #include "protocol/RecordCase.h"
@@ -144,7 +145,8 @@ std::vector<RequestCase> socialRequests()
         {SEND(SendInvitedFacebookFriends, "a", {"r", "s"}, {"f"}, 7, ok), 153, "07 0001 'a' 01 0001 'f' 0001 'r'",
          {{153, "ok"}}},
         {SEND(GetProfile, 258, ok), 99, "00000102", {{99, "ok"}}},
-        {SEND(GetProfileOverview, 258, ok), 238, "00000102", {{238, "ok"}}},
+        // Its reply names the player, and answers only the request for that one.
+        {SEND(GetProfileOverview, 258, ok), 238, "00000102", {{238, "ok", "00000102"}}},
         {SEND(GetTopRichest, true, ok), 115, "01", {{115, "ok"}}},
         {SEND(GetMainProfile, ok), 211, "", {{211, "ok"}}},
         {SEND(UpdateProfile, "An", make<AvatarData>(5), ok, no), 95, "0002 'An' 00 05", {{95, "ok"}, {96, "no"}}},
@@ -205,10 +207,11 @@ protected:
     Requests()
     {
         auto* login = make<LoginData>();
+        login->playerId = 7;
         login->loginName = "an";
         login->loginPassword = "pw";
         login->chargedCoin = 100;
-        player_->setData(login);
+        Wallet::signIn(login);
         *Global::getInstance()->getLocation() = {.room = 2, .table = 259};
         VipUpgrade::onUpgraded = [](int, int) { heard += "upgraded"; };
         CommandUtil::setInterceptor([this](NetworkCommand* command) {
@@ -271,6 +274,8 @@ TEST_F(Requests, StillWaitForTheirReplyAfterAReconnection)
             test.send();
             ServerAPI::redoPendingEvents();
             EXPECT_EQ(deliver(test.answers[0]), test.answers[0].heard) << "request " << show(test.code);
+            // The balances that a money reply asks for, behind which a purchase waits for a card's answer.
+            deliver({238, "", "00000007"});
         }
     }
 }
@@ -307,7 +312,6 @@ TEST_F(Requests, SendNoMoreEntriesThanTheirCountByteSays)
 
 TEST_F(Requests, AVipUpgradeSetsTheLevelAndCountsOnlyThePurchaseThatItAnswers)
 {
-    player_->getData()->playerId = 7;
     VipUpgrade::onUpgraded = [this](int level, int coins) {
         heard = show(level, coins, player_->getVipLevel(), player_->getChargedCoin());
     };
@@ -324,7 +328,7 @@ TEST_F(Requests, AVipUpgradeSetsTheLevelAndCountsOnlyThePurchaseThatItAnswers)
 
 TEST_F(Requests, ASessionIsNotCarriedOverWhileNobodyIsSignedIn)
 {
-    player_->setData(nullptr);
+    Wallet::signOut();
     heard.clear();
     MakeNewConnectionCommand::send(ok, no);
     ReconnectCommand::send(ok, no);

@@ -1,4 +1,5 @@
 #include "ids/Key.h"
+#include "network/connection/Wallet.h"
 #include "server/Mailboxes.h"
 #include "shop/ShopScenario.h"
 #include "ui/scene/NotificationManager.h"
@@ -113,8 +114,9 @@ TEST_F(Vip, RanksTheMembersWithTheOwnRowApart)
     app.waitFor("ownRank");
     EXPECT_EQ(app.textOf("vipMembers"), "<m>0<m>0<m>0<m>06<m>0");
 
-    Global::getInstance()->getPlayerInfo()->setGold(123'456, true);
-    EXPECT_EQ(app.textOf("ownRank"), "100+" + player.name + "123.456");
+    server.player().gold = 123'456;
+    Wallet::doubt();
+    app.waitUntil([&] { return app.textOf("ownRank") == "100+" + player.name + "123.456"; });
 }
 
 TEST_F(Vip, ChecksAMailBeforeSendingIt)

@@ -213,8 +213,9 @@ TEST_F(Pushes, MoneyIsAppliedAtOnceButExplainedOnlyAwayFromTheTable)
     push(249, [](BufferWriter& out) { out.writeLong(25000), out.writeInt(30); });
     EXPECT_EQ(player()->getGold(), 26000);
     EXPECT_EQ(player()->getChargedCoin(), 30);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_THAT(journal, ElementsAre("gold 26000")) << "the table's own seat follows the wallet";
     EXPECT_FALSE(app.dialog());
+    journal.clear();
 
     goTo(SceneId::GameLobby);
     EXPECT_THAT(app.textOf(app.waitForDialog()), HasSubstr("25.000"));

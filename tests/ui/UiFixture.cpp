@@ -1,4 +1,5 @@
 #include "ui/UiFixture.h"
+#include "network/connection/Wallet.h"
 
 #include "core/session/Global.h"
 #include "network/data/account/LoginData.h"
@@ -30,7 +31,7 @@ UiFixture::UiFixture()
     login->playerName = "Lan";
     login->golds = 1000;
     login->vipLevel = 3;
-    Global::getInstance()->login(login);
+    Wallet::signIn(login);
 }
 
 TScene* UiFixture::create(SceneId id)

@@ -46,8 +46,6 @@ public:
     int8_t getInvitationByte() const { return invitationByte_; }
     void setInvitationByte(int8_t value) { invitationByte_ = value; }
 
-    void login(LoginData* data);
-    void logout();
     void resetLocation() { location_ = {}; }
 
     bool isMe(int userId) const;
@@ -56,6 +54,12 @@ public:
     const VipLevel* getVipInfo() const;
 
 private:
+    friend class Wallet;
+
+    /// The login record carries the player's money, so only the wallet takes one.
+    void login(LoginData* data);
+    void logout();
+
     PlayerInfo playerInfo_;
     PlayerLocation location_;
     DeviceInfo deviceInfo_ = DeviceInfo::fromHost();

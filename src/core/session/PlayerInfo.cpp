@@ -2,7 +2,6 @@
 
 #include "core/session/GlobalEvents.h"
 #include "core/text/R.h"
-#include "core/util/Saturating.h"
 #include "ids/Token.h"
 #include "network/data/account/LoginData.h"
 
@@ -12,13 +11,12 @@ namespace tolvy {
 namespace {
 
 template <class Field, class Value>
-void change(LoginData* data, Field LoginData::*field, Value value, bool notify, void (*raise)(Value))
+void change(LoginData* data, Field LoginData::*field, Value value, void (*raise)(Value))
 {
     if (!data || data->*field == value)
         return;
     data->*field = static_cast<Field>(value);
-    if (notify)
-        raise(value);
+    raise(value);
 }
 
 } // namespace
@@ -78,39 +76,24 @@ AvatarData* PlayerInfo::getAvatar() const
     return data_ ? data_->avatar.get() : nullptr;
 }
 
-void PlayerInfo::setGold(int64_t gold, bool notify)
+void PlayerInfo::setGold(int64_t gold)
 {
-    change(data_, &LoginData::golds, gold, notify, GlobalEvents::raiseGoldChanged);
+    change(data_, &LoginData::golds, gold, GlobalEvents::raiseGoldChanged);
 }
 
-void PlayerInfo::setCoin(int coin, bool notify)
+void PlayerInfo::setCoin(int coin)
 {
-    change(data_, &LoginData::coins, coin, notify, GlobalEvents::raiseCoinChanged);
+    change(data_, &LoginData::coins, coin, GlobalEvents::raiseCoinChanged);
 }
 
-void PlayerInfo::setChargedCoin(int chargedCoin, bool notify)
+void PlayerInfo::setChargedCoin(int chargedCoin)
 {
-    change(data_, &LoginData::chargedCoin, chargedCoin, notify, GlobalEvents::raiseChargedCoinChanged);
+    change(data_, &LoginData::chargedCoin, chargedCoin, GlobalEvents::raiseChargedCoinChanged);
 }
 
-void PlayerInfo::setVipLevel(int level, bool notify)
+void PlayerInfo::setVipLevel(int level)
 {
-    change(data_, &LoginData::vipLevel, level, notify, GlobalEvents::raiseVipLevelChanged);
-}
-
-void PlayerInfo::increaseGold(int64_t delta, bool notify)
-{
-    setGold(saturatingAdd(getGold(), delta), notify);
-}
-
-void PlayerInfo::increaseCoin(int delta, bool notify)
-{
-    setCoin(saturatingAdd(getCoin(), delta), notify);
-}
-
-void PlayerInfo::increaseChargedCoin(int delta, bool notify)
-{
-    setChargedCoin(saturatingAdd(getChargedCoin(), delta), notify);
+    change(data_, &LoginData::vipLevel, level, GlobalEvents::raiseVipLevelChanged);
 }
 
 void PlayerInfo::changeName(const std::string& name, bool notify)

@@ -10,13 +10,13 @@ namespace tolvy {
 struct AvatarData;
 struct LoginData;
 
-/// The signed-in player. With `notify`, a change is announced through `GlobalEvents`. While nobody is signed in, the
-/// getters give zero or nothing and the setters do nothing, since a reply can outlast the session.
+/// The signed-in player. While nobody is signed in, the getters give zero or nothing and the setters do nothing, since
+/// a reply can outlast the session. The money is written by `Wallet` alone, and each change of it is announced through
+/// `GlobalEvents`; with `notify`, so is a change of name or avatar.
 class PlayerInfo : public Ref {
 public:
     /// Null while nobody is signed in.
     LoginData* getData() const { return data_; }
-    void setData(LoginData* data);
     bool isLoggedIn() const { return data_.get() != nullptr; }
 
     bool isFacebookAccount() const;
@@ -32,18 +32,20 @@ public:
     int getVipLevel() const;
     AvatarData* getAvatar() const;
 
-    void setGold(int64_t gold, bool notify);
-    void setCoin(int coin, bool notify);
-    void setChargedCoin(int chargedCoin, bool notify);
-    void setVipLevel(int level, bool notify);
-    void increaseGold(int64_t delta, bool notify);
-    void increaseCoin(int delta, bool notify);
-    void increaseChargedCoin(int delta, bool notify);
     /// An empty name is ignored.
     void changeName(const std::string& name, bool notify);
     void changeAvatar(AvatarData* avatar, bool notify);
 
 private:
+    friend class Global;
+    friend class Wallet;
+
+    void setData(LoginData* data);
+    void setGold(int64_t gold);
+    void setCoin(int coin);
+    void setChargedCoin(int chargedCoin);
+    void setVipLevel(int level);
+
     Retained<LoginData> data_;
 };
 

@@ -159,15 +159,13 @@ void DialogPlayerInfo::onInit()
 
 void DialogPlayerInfo::showProfile()
 {
-    if (isOwn()) {
-        Global::getInstance()->getPlayerInfo()->setGold(profile_->golds, true);
-        Global::getInstance()->getPlayerInfo()->setCoin(profile_->coins, true);
-    }
     showAvatar();
     Convention::setText(name_, profile_->playerName, kWideValueColumn, 1);
     id_->setText(std::to_string(profile_->playerId));
-    coins_->setText(Formats::number(profile_->coins));
-    gold_->setText(Formats::number(profile_->golds));
+    // The player's own money is the wallet's, which follows the server's every change.
+    const PlayerInfo* own = Global::getInstance()->getPlayerInfo();
+    coins_->setText(Formats::number(isOwn() ? own->getCoin() : profile_->coins));
+    gold_->setText(Formats::number(isOwn() ? own->getGold() : profile_->golds));
     wins_->setText(Formats::number(profile_->firstCount));
     losses_->setText(Formats::number(profile_->secondCount));
     showButtons();

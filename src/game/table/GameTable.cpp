@@ -1,5 +1,6 @@
 #include "game/table/GameTable.h"
 
+#include "core/session/Global.h"
 #include "core/util/GameTime.h"
 #include "core/util/Log.h"
 #include "game/table/Steps.h"
@@ -8,6 +9,7 @@
 #include "network/commands/TableCommands.h"
 #include "network/connection/ReconnectManager.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/wire/BufferReader.h"
 #include "ui/widgets/Toasts.h"
 
@@ -85,6 +87,7 @@ void GameTable::cancelScripts()
     scripts_->cancel();
     // The steps that would have ended these are gone.
     dealing_ = false;
+    ownGoldToShow_ = 0;
     heldJackpot_.reset();
     deck_->stopDealSound();
 }
@@ -133,6 +136,11 @@ void GameTable::whenTableInfoReturn(BufferReader* in)
     const Retained<TableInfoData> info = TableInfoData::read(in);
     closeResult(true);
     cancelScripts();
+    // The server's own figure, as it stood when it sent the table; what comes after it adds to it.
+    for (const TablePlayerData* player : info->players) {
+        if (Global::getInstance()->isMe(player->playerId))
+            Wallet::setGold(player->golds);
+    }
     const auto rebuild = [this, info] {
         forResultSounds(&SoundData::stop);
         resetTable();
@@ -140,6 +148,7 @@ void GameTable::whenTableInfoReturn(BufferReader* in)
         data_->updateSyncData(nullptr);
         topBar_->updateTableInfo();
         seats_->updateTableInfo();
+        showOwnGold();
     };
     scripts_->enqueue(step::call(rebuild, Key::TableInfoStep));
 }

@@ -66,7 +66,7 @@ public:
 
     /// Hears that the seat is given up, before the scene is left.
     void onSessionEnded(std::function<void(LeaveReason)> ended) { sessionEnded_ = std::move(ended); }
-    void onGoldChanged(int64_t gold) { mySeat()->setGold(gold); }
+    void onGoldChanged(int64_t) { showOwnGold(); }
     void resumeReconnect();
     void resumePause();
     static void whenKicked(BufferReader* in);
@@ -137,8 +137,13 @@ private:
     FinishGameData* creditResult(BufferReader* in);
     JackpotWinData* creditJackpot(BufferReader* in);
     /// The player's id and the amount.
-    static std::pair<int32_t, int32_t> creditMoneyChange(BufferReader* in);
+    std::pair<int32_t, int32_t> creditMoneyChange(BufferReader* in);
     void processMoneyEvents(const EventList& events);
+    /// The wallet takes the own share of a change when it arrives, and the own seat shows it when its script runs.
+    void creditOwn(int64_t amount);
+    void showGold(TableSeat* seat, int64_t change);
+    /// The wallet's gold, less what the scripts have still to show.
+    void showOwnGold();
 
     // Leaving and coming back
     void sendSync();
@@ -160,6 +165,10 @@ private:
     Weak<TDialog> result_;
     bool eventsBound_ = false;
     bool dealing_ = false;
+    /// The own gold credited whose scripts have not yet shown it.
+    int64_t ownGoldToShow_ = 0;
+    /// While credits are taken from events that no script will show.
+    bool isCatchingUp_ = false;
 
     /// The jackpot's news wait while an instant win is shown, since they would give it away.
     struct HeldJackpot {

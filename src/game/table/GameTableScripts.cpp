@@ -7,6 +7,7 @@
 #include "game/table/Steps.h"
 #include "ids/Event.h"
 #include "network/commands/TableCommands.h"
+#include "network/connection/Wallet.h"
 #include "network/wire/BKEvent.h"
 #include "network/wire/BufferReader.h"
 #include "network/wire/Events.h"
@@ -18,12 +19,6 @@ constexpr float kFireworkSeconds = 6;
 constexpr float kFireworkLead = 1;
 constexpr float kInstantWinSeconds = 2;
 constexpr char kAutoCloseTimer[] = "autoCloseGameResult";
-
-/// Nobody is told: the seat shows the change when the script gets there, and would otherwise count it twice.
-void credit(int64_t amount)
-{
-    Global::getInstance()->getPlayerInfo()->increaseGold(amount, false);
-}
 
 int64_t paid(const SlashData* transfer)
 {
@@ -161,13 +156,35 @@ ScriptAction* GameTable::handOverTurn(float arrival)
 
 // Gold that changes hands
 
+void GameTable::creditOwn(int64_t amount)
+{
+    if (!isCatchingUp_)
+        ownGoldToShow_ = saturatingAdd(ownGoldToShow_, amount);
+    Wallet::add(amount);
+}
+
+void GameTable::showGold(TableSeat* seat, int64_t change)
+{
+    if (seat != mySeat()) {
+        seat->addGold(change);
+        return;
+    }
+    ownGoldToShow_ = saturatingAdd(ownGoldToShow_, -change);
+    showOwnGold();
+}
+
+void GameTable::showOwnGold()
+{
+    mySeat()->setGold(saturatingAdd(Global::getInstance()->getPlayerInfo()->getGold(), -ownGoldToShow_));
+}
+
 SlashData* GameTable::creditSlash(BufferReader* in)
 {
     SlashData* transfer = SlashData::read(in);
     if (isMine(transfer->fromPos))
-        credit(paid(transfer));
+        creditOwn(paid(transfer));
     if (isMine(transfer->toPos))
-        credit(data_->getActualCoin(transfer->amount));
+        creditOwn(data_->getActualCoin(transfer->amount));
     return transfer;
 }
 
@@ -175,7 +192,7 @@ FinishGameData* GameTable::creditResult(BufferReader* in)
 {
     FinishGameData* result = FinishGameData::read(in);
     if (const FinishGamePlayerData* mine = result->getPlayer(mySeat()->position))
-        credit(data_->getActualCoin(mine->moneyChange));
+        creditOwn(data_->getActualCoin(mine->moneyChange));
     return result;
 }
 
@@ -183,7 +200,7 @@ JackpotWinData* GameTable::creditJackpot(BufferReader* in)
 {
     JackpotWinData* win = JackpotWinData::read(in);
     if (isMine(win->position))
-        credit(win->amount);
+        creditOwn(win->amount);
     return win;
 }
 
@@ -192,13 +209,15 @@ std::pair<int32_t, int32_t> GameTable::creditMoneyChange(BufferReader* in)
     const int32_t playerId = in->readInt();
     const int32_t amount = in->readInt();
     if (Global::getInstance()->isMe(playerId))
-        credit(amount);
+        creditOwn(amount);
     return {playerId, amount};
 }
 
 void GameTable::processMoneyEvents(const EventList& events)
 {
     debug("GameTable::processMoneyEvents");
+    // No script will show these.
+    isCatchingUp_ = true;
     for (const BKEvent* event : events) {
         const auto is = [event](Event kind) { return event->getType() == Events::get(kind); };
         BufferReader in(*event);
@@ -211,6 +230,7 @@ void GameTable::processMoneyEvents(const EventList& events)
         else if (is(Event::JackpotWin))
             creditJackpot(&in);
     }
+    isCatchingUp_ = false;
     debug("GameTable::processMoneyEvents done");
 }
 
@@ -218,7 +238,7 @@ void GameTable::whenPlayerMoneyChanged(BufferReader* in)
 {
     enqueue([this, change = creditMoneyChange(in)] {
         if (TableSeat* seat = seats_->getSeatByPlayer(change.first))
-            seat->addGold(change.second);
+            showGold(seat, change.second);
     });
 }
 
@@ -234,7 +254,7 @@ ScriptAction* GameTable::slash(const SlashData* transfer)
     for (const auto& [position, amount] :
          {std::pair(transfer->fromPos, paid(transfer)), {transfer->toPos, transfer->amount}}) {
         if (TableSeat* seat = seats_->getOccupiedSeat(position)) {
-            seat->addGold(data_->getActualCoin(amount));
+            showGold(seat, data_->getActualCoin(amount));
             all->add(seat->getStates()->showMoneyChange(data_->getDisplayCoin(amount)));
         }
     }
@@ -264,7 +284,7 @@ ScriptAction* GameTable::jackpotWin(JackpotWinData* record)
         TableSeat* seat = win ? seats_->getOccupiedSeat(win->position) : nullptr;
         if (!seat)
             return step::nothing();
-        seat->addGold(win->amount);
+        showGold(seat, win->amount);
         return deck_->showJackpot(win->amount);
     });
 }
@@ -291,7 +311,7 @@ ScriptAction* GameTable::finishGame(FinishGameData* result)
     for (FinishGamePlayerData* entry : result->players) {
         if (TableSeat* seat = seats_->getOccupiedSeat(entry->position)) {
             entry->playerName = seat->getPlayer()->playerName;
-            seat->addGold(data_->getActualCoin(entry->moneyChange));
+            showGold(seat, data_->getActualCoin(entry->moneyChange));
             all->add(seat->showResult(entry, entry->position == result->winnerPos));
         }
     }

@@ -5,6 +5,7 @@
 #include "core/util/Formats.h"
 #include "ids/Rig.h"
 #include "minigames/Pieces.h"
+#include "network/connection/Wallet.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/widgets/Labels.h"
 #include "ui/widgets/Loadings.h"
@@ -26,7 +27,7 @@ std::string rankText(int rank)
 void askForStanding(int8_t version, const Reply<FlipCoinPlayerInfo>& received)
 {
     FlipcoinGetPlayerInfoCommand::send(version, [received](FlipCoinPlayerInfo* reply) {
-        Global::getInstance()->getPlayerInfo()->setGold(reply->golds, true);
+        Wallet::setGold(reply->golds);
         received(reply);
     });
 }

@@ -18,7 +18,11 @@ void GetProfileCommand::send(int32_t playerId, Reply<ProfileData> received)
 
 void GetProfileOverviewCommand::send(int32_t playerId, Reply<PlayerProfileData> received)
 {
-    Request(Event::GetProfileOverview).on(Event::GetProfileOverview, received).write(playerId).sendRedo();
+    Request(Event::GetProfileOverview)
+        .on(Event::GetProfileOverview, received)
+        .write(playerId)
+        .naming(playerId)
+        .sendRedo();
 }
 
 void GetTopRichestCommand::send(bool friendsOnly, Reply<RankingData> received)

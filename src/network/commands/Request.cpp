@@ -16,6 +16,12 @@ Request& Request::on(Event reply, const Reply<>& callback)
     return onValues(reply, callback);
 }
 
+Request& Request::naming(int32_t playerId)
+{
+    namedPlayer_ = playerId;
+    return *this;
+}
+
 Request& Request::writeRecord(const RecordBase* record)
 {
     if (record)
@@ -30,11 +36,13 @@ Request& Request::writeUnlessEmpty(const std::string& text)
 
 void Request::send()
 {
+    ServerAPI::naming(namedPlayer_);
     CommandUtil::send(event_, &payload_);
 }
 
 void Request::sendRedo(Reply<> timedOut)
 {
+    ServerAPI::naming(namedPlayer_);
     CommandUtil::sendRedo(event_, &payload_, kDefaultTimeout, std::move(timedOut));
 }
 
@@ -43,13 +51,20 @@ void Request::sendMoney(Reply<> timedOut, Reply<> lost)
     CommandUtil::sendMoney(event_, &payload_, kDefaultTimeout, std::move(timedOut), std::move(lost));
 }
 
+void Request::sendTopUp(Reply<> timedOut, Reply<> lost)
+{
+    CommandUtil::sendMoney(event_, &payload_, kDefaultTimeout, std::move(timedOut), std::move(lost),
+                           LevelUp::MayFollow);
+}
+
 void Request::sendPurchase(Reply<> dropped)
 {
-    CommandUtil::sendKept(event_, &payload_, Redo::Money, std::move(dropped));
+    CommandUtil::sendKept(event_, &payload_, Redo::Money, std::move(dropped), LevelUp::MayAnswer);
 }
 
 void Request::sendBalanceRead(Reply<> dropped)
 {
+    ServerAPI::naming(namedPlayer_);
     CommandUtil::sendKept(event_, &payload_, Redo::Balances, std::move(dropped));
 }
 

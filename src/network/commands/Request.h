@@ -62,6 +62,9 @@ public:
         return *this;
     }
 
+    /// For a reply that names its player first, as a profile does: it answers this request only when it names this one.
+    Request& naming(int32_t playerId);
+
     /// Null writes nothing.
     Request& writeRecord(const RecordBase* record);
     /// Leaves an empty text out altogether.
@@ -74,8 +77,11 @@ public:
     /// player is by then; when the link drops first, the balances are asked for instead (`MoneyRequests`). Unless
     /// `timedOut` is given, a time-out reconnects. `lost` is called once the balances are in, when the reply was lost.
     void sendMoney(Reply<> timedOut = {}, Reply<> lost = {});
-    /// For a purchase that the player has paid for: as `sendMoney`, but when the link drops before the reply, `dropped`
-    /// is called at once, for the purchase to be sent again. Its receipt names it, so the server can tell a repeat.
+    /// As `sendMoney`, for a top-up whose answer may be followed by a level-up (`LevelUp::MayFollow`).
+    void sendTopUp(Reply<> timedOut, Reply<> lost);
+    /// For a purchase that the player has paid for, whose answer may be a level-up (`LevelUp::MayAnswer`): as
+    /// `sendMoney`, but when the link drops before the reply, `dropped` is called at once, for the purchase to be sent
+    /// again. Its receipt names it, so the server can tell a repeat.
     void sendPurchase(Reply<> dropped);
     /// For the read of the balances that money requests move (`Redo::Balances`).
     void sendBalanceRead(Reply<> dropped);
@@ -85,6 +91,7 @@ public:
 private:
     Event event_;
     BufferWriter payload_;
+    int32_t namedPlayer_ = 0;
 };
 
 } // namespace tolvy

@@ -43,7 +43,7 @@ void BuyItemCommand::send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<B
 void NTCommand::send(const std::string& first, const std::string& second, int8_t provider, Reply<NTData> answered,
                      Reply<> timedOut, Reply<> lost)
 {
-    Request(Event::CardTopUp).on(Event::CardTopUp, answered).write(first, second, provider).sendMoney(timedOut, lost);
+    Request(Event::CardTopUp).on(Event::CardTopUp, answered).write(first, second, provider).sendTopUp(timedOut, lost);
 }
 
 void VerifyTransactionGoogleIAPCommand::send(const std::string& first, const std::string& second,

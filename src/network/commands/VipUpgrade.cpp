@@ -1,7 +1,6 @@
 #include "network/commands/VipUpgrade.h"
 
-#include "core/session/Global.h"
-#include "network/connection/MoneyRequests.h"
+#include "network/connection/Wallet.h"
 #include "network/wire/BufferReader.h"
 
 namespace tolvy {
@@ -13,11 +12,11 @@ void upgrade(BufferReader* in, Counts counts)
 {
     const int8_t level = in->readByte();
     const int coins = in->readInt();
-    PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    player->setVipLevel(level, true);
+    Wallet::setVipLevel(level);
     if (counts == Counts::Bought)
-        player->increaseChargedCoin(coins, true);
-    if (VipUpgrade::onUpgraded)
+        Wallet::addBought(coins);
+    // Its dialog is for its own player alone.
+    if (Wallet::isOwnMessage() && VipUpgrade::onUpgraded)
         VipUpgrade::onUpgraded(level, coins);
 }
 
@@ -26,7 +25,7 @@ void upgrade(BufferReader* in, Counts counts)
 void VipUpgrade::apply(BufferReader* in)
 {
     upgrade(in, Counts::Nothing);
-    MoneyRequests::readBalances();
+    Wallet::readBalances();
 }
 
 void VipUpgrade::applyToPurchase(BufferReader* in)

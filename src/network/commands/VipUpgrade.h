@@ -9,8 +9,8 @@ class BufferReader;
 /// Takes the message that a top-up has raised the player's VIP level: the new level and the top-up's coins. It sets
 /// the level and congratulates the player; the coins themselves come with the balances that follow it.
 ///
-/// Only the total of coins ever bought is the client's own count, since nothing but the login record carries it. Each
-/// top-up adds to it once, by the message that answers it: a card's reply, a purchase's verification, or this message
+/// Of the coins ever bought, only the login record carries the total. Each top-up adds to it once
+/// (`Wallet::addBought`), by the message that answers it: a card's reply, a purchase's verification, or this message
 /// where it is that answer. Pushed by itself, this message follows a top-up that its own message counts.
 class VipUpgrade {
 public:

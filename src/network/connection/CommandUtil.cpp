@@ -25,16 +25,26 @@ NetworkCommand* commandForNetwork(CommandUtil::Header header, BufferWriter* writ
     if (!command) {
         // Its handlers must not fall to the next request.
         ServerAPI::getCallbacks();
+        ServerAPI::naming(0);
         return nullptr;
     }
     return interceptor() && interceptor()(command) ? nullptr : command;
 }
 
 void sendNow(CommandUtil::Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout,
-             Redo redo, std::function<void()> onLost = {})
+             Redo redo, std::function<void()> onLost = {}, LevelUp levelUp = LevelUp::Unrelated)
 {
-    if (NetworkCommand* command = commandForNetwork(header, writer))
+    const Retained<NetworkCommand> command = commandForNetwork(header, writer);
+    if (!command)
+        return;
+    if (levelUp == LevelUp::Unrelated) {
         command->send(ServerAPI::getCallbacks(), timeout, std::move(onTimeout), redo, std::move(onLost));
+        return;
+    }
+    const auto send = [command, timeout, onTimeout, redo, onLost](const HandlerMap& handlers) {
+        command->send(handlers, timeout, onTimeout, redo, onLost);
+    };
+    MoneyRequests::send(levelUp, send, ServerAPI::getCallbacks(), onLost);
 }
 
 } // namespace
@@ -72,14 +82,16 @@ void CommandUtil::sendRedo(Header header, BufferWriter* writer, float timeout, s
 }
 
 void CommandUtil::sendMoney(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout,
-                            std::function<void()> onLost)
+                            std::function<void()> onLost, LevelUp levelUp)
 {
-    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Money, MoneyRequests::whenLost(std::move(onLost)));
+    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Money, MoneyRequests::whenLost(std::move(onLost)),
+            levelUp);
 }
 
-void CommandUtil::sendKept(Header header, BufferWriter* writer, Redo redo, std::function<void()> onDropped)
+void CommandUtil::sendKept(Header header, BufferWriter* writer, Redo redo, std::function<void()> onDropped,
+                           LevelUp levelUp)
 {
-    sendNow(header, writer, kDefaultTimeout, {}, redo, std::move(onDropped));
+    sendNow(header, writer, kDefaultTimeout, {}, redo, std::move(onDropped), levelUp);
 }
 
 void CommandUtil::sendReset(Header header, BufferWriter* writer, ConnectFailureHandler onConnectFailure, float timeout,

@@ -8,6 +8,10 @@ namespace tolvy {
 
 class BufferWriter;
 
+/// How a request stands to a level-up (131), which names neither the top-up that led to it nor its player: the answer
+/// to a card may be followed by one, and a purchase's verification may be answered by one (`MoneyRequests::send`).
+enum class LevelUp { Unrelated, MayFollow, MayAnswer };
+
 /// Frames a payload and sends it in one of three modes. Each send takes the handlers given to `ServerAPI::once` since
 /// the send before. A writer is only read, and null stands for an empty payload.
 class CommandUtil {
@@ -36,11 +40,13 @@ public:
     /// As `send`, for a request that moves money: see `Redo::Money`.
     /// `onLost` is called once the balances have come, when the link dropped before the reply.
     static void sendMoney(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
-                          std::function<void()> onTimeout = {}, std::function<void()> onLost = {});
+                          std::function<void()> onTimeout = {}, std::function<void()> onLost = {},
+                          LevelUp levelUp = LevelUp::Unrelated);
     /// Waits for its reply across changes of scene, and is never sent again from here. When the link drops first,
     /// `onDropped` is called at once and nothing more is done: for a purchase that its sender sends again
     /// (`Redo::Money`) and for the read of the balances (`Redo::Balances`).
-    static void sendKept(Header header, BufferWriter* writer, Redo redo, std::function<void()> onDropped);
+    static void sendKept(Header header, BufferWriter* writer, Redo redo, std::function<void()> onDropped,
+                         LevelUp levelUp = LevelUp::Unrelated);
     /// Closes the connection and sends over a new one. Here the default is to wait for the reply without time-out.
     static void sendReset(Header header, BufferWriter* writer = nullptr, ConnectFailureHandler onConnectFailure = {},
                           float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});

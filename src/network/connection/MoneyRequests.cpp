@@ -1,16 +1,14 @@
 #include "network/connection/MoneyRequests.h"
 
-#include "core/session/Global.h"
 #include "core/util/Formats.h"
 #include "core/util/Log.h"
 #include "ids/Text.h"
 #include "network/commands/PaidPurchases.h"
-#include "network/commands/Request.h"
-#include "network/connection/ReconnectManager.h"
 #include "network/connection/ServerAPI.h"
-#include "network/data/account/ProfileRecords.h"
 #include "network/wire/BufferReader.h"
+#include "network/wire/Events.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <utility>
@@ -19,23 +17,22 @@
 namespace tolvy {
 namespace {
 
-/// A reply that came while its player was away.
-struct HeldReply {
-    Handler handler;
-    Retained<BufferReader> reply;
+/// A purchase that waits for the cards in flight to be answered.
+struct Waiting {
+    std::function<void()> send;
+    std::function<void()> dropped;
 };
 
-/// What the client still owes each player, by id.
 struct Book {
-    std::multimap<int32_t, HeldReply> held;
     /// The players whose requests lost their replies with the link, and what those asked to be called once the
     /// balances are in (possibly empty).
     std::map<int32_t, std::vector<std::function<void()>>> owed;
-    /// The players whose read of the balances was lost with the link.
-    std::set<int32_t> unread;
 
-    enum class Read { None, OnItsWay, AskedAgain };
-    Read read = Read::None;
+    /// The cards that a level-up may still follow.
+    int cardsInFlight = 0;
+    std::deque<Waiting> purchases;
+    /// Counts the links, so that a card answered on a link that has gone frees nothing.
+    int link = 0;
 };
 
 Book& book()
@@ -44,61 +41,107 @@ Book& book()
     return *shared;
 }
 
-/// 0 while nobody is.
-int32_t signedIn()
+void sendWaitingPurchases()
 {
-    return Global::getInstance()->getPlayerInfo()->getId();
+    while (book().cardsInFlight == 0 && !book().purchases.empty()) {
+        const Waiting purchase = std::move(book().purchases.front());
+        book().purchases.pop_front();
+        purchase.send();
+    }
 }
 
-void whenBalances(PlayerProfileData* profile)
+void cardAnswered()
 {
-    if (std::exchange(book().read, Book::Read::None) == Book::Read::AskedAgain)
-        MoneyRequests::readBalances();
-    if (profile->playerId == 0 || profile->playerId != signedIn())
-        return;
-    PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    // As with the server's money pushes, the table takes changes silently.
-    const bool notify = !ReconnectManager::isAtTableScene();
-    player->setGold(profile->golds, notify);
-    player->setCoin(profile->coins, notify);
-    player->setVipLevel(profile->vipLevel, notify);
-    if (auto owed = book().owed.extract(profile->playerId)) {
-        if (MoneyRequests::tell) {
-            MoneyRequests::tell(Formats::format(Text::MoneySettledAfterLoss, Formats::number(profile->golds),
-                                                Formats::number(profile->coins)));
-        }
-        for (const auto& settled : owed.mapped()) {
-            if (settled)
-                settled();
-        }
-    }
+    Wallet::afterNextRead([link = book().link] {
+        if (link != book().link)
+            return;
+        --book().cardsInFlight;
+        sendWaitingPurchases();
+    });
 }
 
 } // namespace
 
-void MoneyRequests::answered(int32_t owner, const Handler& handler, BufferReader* reply)
+void MoneyRequests::answered(Wallet::Stamp owner, const Handler& handler, BufferReader* reply)
 {
-    if (owner != 0 && owner != signedIn()) {
-        info("MoneyRequests::answered while its player is away");
-        book().held.emplace(owner, HeldReply{handler, reply});
-        return;
-    }
+    if (!(owner == Wallet::signedIn()))
+        info("MoneyRequests::answered for a login record no longer in force");
     if (handler)
-        handler(reply);
-    readBalances();
+        Wallet::handle(owner, [&] { handler(reply); });
+    Wallet::readBalances();
 }
 
 std::function<void()> MoneyRequests::whenLost(std::function<void()> lost)
 {
-    return [owner = signedIn(), lost = std::move(lost)] {
+    return [owner = Wallet::handling().player, lost = std::move(lost)] {
         if (owner != 0)
             book().owed[owner].push_back(lost);
     };
 }
 
+bool MoneyRequests::isMoneyPush(int8_t code)
+{
+    static const std::set<int8_t> pushes = [] {
+        std::set<int8_t> codes;
+        for (const Event event :
+             {Event::MoneyCredited, Event::AdminMoneyChange, Event::FacebookBonus, Event::FreeGold, Event::VipLevelUp})
+            codes.insert(Events::get(event));
+        return codes;
+    }();
+    return pushes.contains(code);
+}
+
+bool MoneyRequests::awaitsAnything(int32_t player)
+{
+    return book().owed.contains(player) || !book().purchases.empty() || ServerAPI::awaitsMoney() ||
+           PaidPurchases::awaits(player);
+}
+
+void MoneyRequests::balancesIn(int64_t gold, int32_t coins)
+{
+    auto owed = book().owed.extract(Wallet::signedIn().player);
+    if (!owed)
+        return;
+    if (tell)
+        tell(Formats::format(Text::MoneySettledAfterLoss, Formats::number(gold), Formats::number(coins)));
+    for (const auto& settled : owed.mapped()) {
+        if (settled)
+            settled();
+    }
+}
+
+void MoneyRequests::send(LevelUp levelUp, std::function<void(const HandlerMap&)> send, HandlerMap handlers,
+                         std::function<void()> dropped)
+{
+    if (levelUp == LevelUp::MayFollow) {
+        for (auto& [code, handler] : handlers) {
+            handler = [handler = std::move(handler)](BufferReader* in) {
+                if (handler)
+                    handler(in);
+                cardAnswered();
+            };
+        }
+        ++book().cardsInFlight;
+        send(handlers);
+        return;
+    }
+    // It is sent as the message of the record under which it was asked for, whenever its turn comes.
+    book().purchases.push_back({[owner = Wallet::handling(), send = std::move(send), handlers = std::move(handlers)] {
+                                    Wallet::handle(owner, [&] { send(handlers); });
+                                },
+                                std::move(dropped)});
+    sendWaitingPurchases();
+}
+
 void MoneyRequests::linkLost()
 {
-    const auto dropped = ServerAPI::dropMoneyRequests();
+    ++book().link;
+    book().cardsInFlight = 0;
+    std::vector<std::function<void()>> dropped;
+    for (Waiting& purchase : std::exchange(book().purchases, {}))
+        dropped.push_back(std::move(purchase.dropped));
+    for (auto& drop : ServerAPI::dropMoneyRequests())
+        dropped.push_back(std::move(drop));
     if (!dropped.empty())
         info("MoneyRequests::linkLost %d unanswered", dropped.size());
     for (const auto& drop : dropped) {
@@ -109,40 +152,9 @@ void MoneyRequests::linkLost()
 
 void MoneyRequests::linkBack()
 {
-    const int32_t player = signedIn();
-    if (player == 0)
-        return;
-    auto [first, last] = book().held.equal_range(player);
-    std::vector<HeldReply> held;
-    for (auto entry = first; entry != last; ++entry)
-        held.push_back(std::move(entry->second));
-    book().held.erase(first, last);
-    for (const HeldReply& late : held) {
-        if (late.handler)
-            late.handler(late.reply);
-    }
-    if (!held.empty() || book().owed.contains(player) || book().unread.erase(player) > 0)
-        readBalances();
+    // A money message may have been lost with the link, or a push may not have been sent while it was down.
+    Wallet::doubt();
     PaidPurchases::sendWaiting();
-}
-
-void MoneyRequests::readBalances()
-{
-    const int32_t player = signedIn();
-    if (player == 0)
-        return;
-    if (book().read != Book::Read::None) {
-        book().read = Book::Read::AskedAgain;
-        return;
-    }
-    book().read = Book::Read::OnItsWay;
-    Request(Event::GetProfileOverview)
-        .on(Event::GetProfileOverview, Reply<PlayerProfileData>(whenBalances))
-        .write(player)
-        .sendBalanceRead([player] {
-            book().read = Book::Read::None;
-            book().unread.insert(player);
-        });
 }
 
 } // namespace tolvy

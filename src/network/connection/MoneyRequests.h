@@ -1,6 +1,8 @@
 #pragma once
 
+#include "network/connection/CommandUtil.h"
 #include "network/connection/Handler.h"
+#include "network/connection/Wallet.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,30 +12,39 @@ namespace tolvy {
 
 class BufferReader;
 
-/// Keeps the player's gold, coins and VIP level true to the server's, which hold the truth. The client adds up no
-/// money of its own: after every outcome of a request that moves money (`Redo::Money`), and wherever its count could
-/// have drifted, it asks the server for the balances and shows those.
+/// The requests that spend, buy, bet or claim (`Redo::Money`): what becomes of their replies, and of those lost with
+/// the link. The money itself is the wallet's: after every reply, and whenever the link comes back, it reads the
+/// balances.
 ///
-/// An outcome belongs to the player who asked for it. A reply that comes while that player is not signed in waits
-/// until they are again, and nobody else hears of it. When the link drops before the reply, the reply is lost: once
-/// the player is back, the client reads the balances and tells them that those include whatever became of the
-/// request. Main thread only.
+/// A reply runs as the message of the login record under which its request was sent, so it moves money and tells of it
+/// only for that player. When the link drops before the reply, the reply is lost: once the player is back and the
+/// balances are in, they are told that those include whatever became of the request. Main thread only.
 class MoneyRequests {
 public:
-    /// The reply to a money request that `owner` sent (0: sent while nobody was signed in).
-    static void answered(int32_t owner, const Handler& handler, BufferReader* reply);
+    /// The reply to a money request sent under `owner`.
+    static void answered(Wallet::Stamp owner, const Handler& handler, BufferReader* reply);
     /// What a money request sent now does when the link drops before its reply: the player is owed the balances,
     /// and `lost` is called once they are in.
     static std::function<void()> whenLost(std::function<void()> lost);
+    /// Whether the server moves the player's money by itself with a message of this code.
+    static bool isMoneyPush(int8_t code);
+    /// Whether a money message may still come, or the player is owed the balances.
+    static bool awaitsAnything(int32_t player);
+    /// Settles what the signed-in player is owed, now that a read has brought the balances.
+    static void balancesIn(int64_t gold, int32_t coins);
+
+    /// A level-up names neither the top-up that led to it nor its player, so a purchase that may take one as its
+    /// answer is never in flight while one may still follow a card's answer. The purchase waits until every card sent
+    /// is answered and a read asked after that answer is in, by which time a level-up that followed it has come too.
+    /// (A card sent after a purchase is answered after it, on the same link.) `send` sends the request with these
+    /// handlers; `dropped` is called when the link drops while it waits.
+    static void send(LevelUp levelUp, std::function<void(const HandlerMap&)> send, HandlerMap handlers,
+                     std::function<void()> dropped);
 
     /// The link has dropped, or is about to be replaced.
     static void linkLost();
     /// The link is back and a player is signed in, the same or another.
     static void linkBack();
-
-    /// Asks the server where the signed-in player's money stands, and shows it. A read asked for while another is
-    /// on its way follows that one.
-    static void readBalances();
 
     /// Tells the player something about their money as soon as a scene can show it; the application installs it.
     static inline std::function<void(const std::string&)> tell;

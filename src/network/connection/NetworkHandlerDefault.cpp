@@ -1,9 +1,11 @@
 #include "network/connection/NetworkHandlerDefault.h"
 
 #include "core/util/Log.h"
+#include "network/connection/MoneyRequests.h"
 #include "network/connection/PendingEvent.h"
 #include "network/connection/ReconnectManager.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/wire/BKEvent.h"
 #include "network/wire/Events.h"
 
@@ -92,12 +94,17 @@ int NetworkHandlerDefault::count()
 void NetworkHandlerDefault::reset()
 {
     debug("NetworkHandlerDefault::reset");
+    size_t dropped = 0;
     {
-        // A reply to a money request is still counted, wherever the player is by then.
+        // A reply to a money request is still counted, wherever the player is by then, and so is the money that the
+        // server moves by itself.
         const std::lock_guard guard(queue().lock);
-        std::erase_if(queue().events,
-                      [](const Retained<BKEvent>& event) { return !ServerAPI::awaitsKeptReply(event->getType()); });
+        dropped = std::erase_if(queue().events, [](const Retained<BKEvent>& event) {
+            return !ServerAPI::awaitsKeptReply(event->getType()) && !MoneyRequests::isMoneyPush(event->getType());
+        });
     }
+    if (dropped > 0)
+        Wallet::doubt();
     ReconnectManager::getInstance()->reset();
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/util/GameTime.h"
 #include "network/wire/BKEvent.h"
+#include "network/wire/BufferReader.h"
 #include "network/wire/Events.h"
 
 namespace tolvy {
 
-PendingEvent::PendingEvent(NetworkCommand* command, HandlerMap handlers, Redo redo, int32_t owner)
-    : command_(command), handlers_(std::move(handlers)), redo_(redo), owner_(owner)
+PendingEvent::PendingEvent(NetworkCommand* command, HandlerMap handlers, Redo redo, Wallet::Stamp owner,
+                           int32_t namedPlayer)
+    : command_(command), handlers_(std::move(handlers)), redo_(redo), owner_(owner), namedPlayer_(namedPlayer)
 {}
 
 int8_t PendingEvent::getCode() const
@@ -24,6 +26,11 @@ const Handler* PendingEvent::findHandler(int8_t code) const
 {
     const auto found = handlers_.find(code);
     return found == handlers_.end() ? nullptr : &found->second;
+}
+
+bool PendingEvent::isAnsweredBy(const BKEvent& event) const
+{
+    return findHandler(event.getType()) && (namedPlayer_ == 0 || BufferReader(event).readInt() == namedPlayer_);
 }
 
 void PendingEvent::setTimeout(float seconds, std::function<void()> onTimeout)

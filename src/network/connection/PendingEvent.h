@@ -2,17 +2,19 @@
 
 #include "ids/Event.h"
 #include "network/connection/NetworkCommand.h"
+#include "network/connection/Wallet.h"
 
 namespace tolvy {
 
 /// A request that waits for one of its replies.
 class PendingEvent : public Ref {
 public:
-    /// `owner` is the player who was signed in when it was sent, or 0.
-    PendingEvent(NetworkCommand* command, HandlerMap handlers, Redo redo, int32_t owner);
+    /// `owner` is the login record under which it was sent. With a `namedPlayer`, it waits only for a reply that
+    /// names that player first.
+    PendingEvent(NetworkCommand* command, HandlerMap handlers, Redo redo, Wallet::Stamp owner, int32_t namedPlayer = 0);
 
     int8_t getCode() const;
-    int32_t getOwner() const { return owner_; }
+    Wallet::Stamp getOwner() const { return owner_; }
     bool isRedo() const { return redo_ == Redo::Yes; }
     bool movesMoney() const { return redo_ == Redo::Money; }
     /// Whether it goes on waiting for its reply in the next scene.
@@ -21,6 +23,8 @@ public:
     void when(Event event, Handler handler);
     /// Null when the request does not wait for that code.
     const Handler* findHandler(int8_t code) const;
+    /// Whether the message is one of its replies.
+    bool isAnsweredBy(const BKEvent& event) const;
 
     /// Starts the clock. With 0 seconds or less the request never times out.
     void setTimeout(float seconds, std::function<void()> onTimeout);
@@ -38,7 +42,8 @@ private:
     Retained<NetworkCommand> command_;
     HandlerMap handlers_;
     Redo redo_;
-    int32_t owner_;
+    Wallet::Stamp owner_;
+    int32_t namedPlayer_;
     double start_ = 0;
     float timeout_ = 0;
     std::function<void()> onTimeout_;

@@ -12,6 +12,7 @@
 #include "network/connection/NetworkManager.h"
 #include "network/connection/SceneTimer.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/entities/ServerEntities.h"
 #include "network/wire/BKEvent.h"
 #include "network/wire/Events.h"
@@ -188,7 +189,7 @@ void ReconnectManager::reLogin()
     }
     loggingInAgain_ = true;
     const auto loggedIn = [this](LoginData* login) {
-        Global::getInstance()->login(login);
+        Wallet::signIn(login);
         location().room = login->isInGame ? login->roomId : PlayerLocation::kNoRoom;
         location().table = login->isInGame ? login->tableId : PlayerLocation::kNoTable;
         resume(Session::LoggedInAgain);

@@ -20,6 +20,7 @@ namespace {
 /// those of the requests that wait.
 struct Routes {
     HandlerMap tempEvents;
+    int32_t namedPlayer = 0;
     HandlerMap sceneEvents;
     HandlerMap globalEvents;
     /// Oldest first.
@@ -41,16 +42,16 @@ void call(const Handler& handler, const BKEvent& event)
 bool routeToRequest(const BKEvent& event)
 {
     auto& pending = routes().pendingEvents;
-    const int8_t code = event.getType();
-    const auto found = std::ranges::find_if(pending, [code](auto& request) { return request->findHandler(code); });
+    const auto found = std::ranges::find_if(pending, [&](auto& request) { return request->isAnsweredBy(event); });
     if (found == pending.end())
         return false;
     const Retained<PendingEvent> answered = *found;
     pending.erase(found);
+    const Handler& handler = *answered->findHandler(event.getType());
     if (answered->movesMoney())
-        MoneyRequests::answered(answered->getOwner(), *answered->findHandler(code), make<BufferReader>(event));
+        MoneyRequests::answered(answered->getOwner(), handler, make<BufferReader>(event));
     else
-        call(*answered->findHandler(code), event);
+        call(handler, event);
     return true;
 }
 
@@ -71,6 +72,11 @@ void ServerAPI::once(Event event, Handler handler)
     routes().tempEvents[Events::get(event)] = std::move(handler);
 }
 
+void ServerAPI::naming(int32_t playerId)
+{
+    routes().namedPlayer = playerId;
+}
+
 void ServerAPI::when(Event event, Handler handler)
 {
     routes().sceneEvents[Events::get(event)] = std::move(handler);
@@ -89,12 +95,13 @@ HandlerMap ServerAPI::getCallbacks()
 void ServerAPI::addPendingEvents(NetworkCommand* command, const HandlerMap& handlers, float timeout,
                                  std::function<void()> onTimeout, Redo redo, std::function<void()> onLost)
 {
+    const int32_t namedPlayer = std::exchange(routes().namedPlayer, 0);
     if (handlers.empty())
         return;
     if (timeout == kDefaultTimeout)
         timeout = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout);
-    const int32_t owner = Global::getInstance()->getPlayerInfo()->getId();
-    auto request = Retained<PendingEvent>::adopt(new PendingEvent(command, handlers, redo, owner));
+    auto request =
+        Retained<PendingEvent>::adopt(new PendingEvent(command, handlers, redo, Wallet::handling(), namedPlayer));
     request->setTimeout(timeout, std::move(onTimeout));
     request->whenLost(std::move(onLost));
     routes().pendingEvents.push_back(std::move(request));
@@ -113,6 +120,11 @@ void ServerAPI::processEvent(BKEvent* event)
 bool ServerAPI::isWaiting()
 {
     return std::ranges::any_of(routes().pendingEvents, [](auto& request) { return !request->outlivesScene(); });
+}
+
+bool ServerAPI::awaitsMoney()
+{
+    return std::ranges::any_of(routes().pendingEvents, &PendingEvent::movesMoney);
 }
 
 bool ServerAPI::awaitsKeptReply(int8_t code)

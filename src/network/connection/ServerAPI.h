@@ -7,12 +7,15 @@ namespace tolvy {
 
 class PendingEvent;
 
-/// Routes each received message: to the oldest request that waits for it, else to the active scene's handler, else to
+/// Routes each received message: to the oldest request that waits for it (where a reply names its player, the one that
+/// asked for that player), else to the active scene's handler, else to
 /// the application's. Events that share a code share a handler. Main thread only.
 class ServerAPI {
 public:
     /// Handles a reply to the request that is sent next.
     static void once(Event event, Handler handler);
+    /// The request that is sent next waits only for a reply that names this player first, as a profile does.
+    static void naming(int32_t playerId);
     /// Handles an event until the scene is left.
     static void when(Event event, Handler handler);
     /// Handles an event for as long as the application runs.
@@ -20,7 +23,8 @@ public:
 
     /// Hands over the handlers given to `once` since the last send.
     static HandlerMap getCallbacks();
-    /// Makes a request wait for its replies; without handlers there is nothing to wait for.
+    /// Makes a request wait for its replies; without handlers there is nothing to wait for. It takes the player given
+    /// to `naming`.
     static void addPendingEvents(NetworkCommand* command, const HandlerMap& handlers, float timeout = kDefaultTimeout,
                                  std::function<void()> onTimeout = {}, Redo redo = Redo::No,
                                  std::function<void()> onLost = {});
@@ -29,6 +33,8 @@ public:
 
     /// Whether a request waits for a reply that a change of scene would drop.
     static bool isWaiting();
+    /// Whether a request that moves money waits for its reply.
+    static bool awaitsMoney();
     /// Whether a request that outlives its scene, as one that moves money does, waits for a message of that code.
     static bool awaitsKeptReply(int8_t code);
     /// The oldest pending request whose time is up, or null.

@@ -12,10 +12,11 @@
 #include "ids/Key.h"
 #include "ids/Setting.h"
 #include "ids/Text.h"
+#include "network/commands/PaidPurchases.h"
 #include "network/commands/SessionCommands.h"
-#include "network/connection/MoneyRequests.h"
 #include "network/connection/NetworkManager.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/entities/ServerEntities.h"
 #include "network/wire/ApiVersion.h"
 #include "platform/engine/Director.h"
@@ -51,7 +52,7 @@ bool passes(const TVal& check)
 void LoginScene::onInit()
 {
     ApiVersion::init();
-    Global::getInstance()->logout();
+    Wallet::signOut();
     FacebookService::getInstance()->logout({});
     AppSettings::getInstance()->loadWebSettings();
     // The logout that led here from the main lobby may still be waiting to be written.
@@ -167,10 +168,10 @@ void LoginScene::lockScreen()
 void LoginScene::loginSuccess(LoginData* data)
 {
     LoginData::writeLog(data);
-    Global::getInstance()->login(data);
+    Wallet::signIn(data);
     rememberLogin(data);
     CheckUpdatesCommand::send(ServerEntities::getInstance()->getVersions());
-    MoneyRequests::linkBack();
+    PaidPurchases::sendWaiting();
     ChatBubble::getInstance()->reset();
     NotificationManager::getInstance()->reset();
     if (data->isInGame)

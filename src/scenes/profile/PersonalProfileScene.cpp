@@ -113,8 +113,6 @@ void PersonalProfileScene::onInit()
 
 void PersonalProfileScene::showProfile(ProfileData* profile)
 {
-    player()->setGold(profile->golds, false);
-    player()->setCoin(profile->coins, false);
     player()->changeAvatar(profile->avatar, false);
 
     Grid* page =
@@ -165,8 +163,9 @@ Node* PersonalProfileScene::initPlayerInfo(ProfileData* profile)
     Convention::setText(name, profile->playerName, kGamesSize.width, 1);
     info_->add(name, info_->getCellFormat()->setColSpan(2));
 
-    gold_ = named("profileGold", boldText(Formats::number(profile->golds)));
-    coins_ = named("profileCoins", boldText(Formats::number(profile->coins)));
+    // The money is the wallet's, which follows the server's every change.
+    gold_ = named("profileGold", boldText(Formats::number(player()->getGold())));
+    coins_ = named("profileCoins", boldText(Formats::number(player()->getCoin())));
     Node* topUp =
         named("topUp", Buttons::yellow(Text::TopUpByCard, openTopUp, kTopUpSize.width, kTopUpSize.height))->getNode();
     const GridCell* money =

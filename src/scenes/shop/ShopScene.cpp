@@ -7,6 +7,7 @@
 #include "ids/Picture.h"
 #include "ids/Text.h"
 #include "network/commands/ShopCommands.h"
+#include "network/connection/Wallet.h"
 #include "network/entities/ServerEntities.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/layout/Placing.h"
@@ -135,7 +136,7 @@ void ShopScene::onVipLevelChanged(int level)
 void ShopScene::countBoughtCoins(int coins)
 {
     // The coins themselves come with the balances that follow every answer.
-    Global::getInstance()->getPlayerInfo()->increaseChargedCoin(coins, true);
+    Wallet::addBought(coins);
 }
 
 void ShopScene::announceSuccess(const std::string& message)

@@ -13,6 +13,7 @@
 #include "network/commands/VipUpgrade.h"
 #include "network/connection/NetworkManager.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/data/account/NoticeRecords.h"
 #include "network/data/social/ChatRecords.h"
 #include "network/entities/ServerEntities.h"
@@ -31,14 +32,11 @@ SceneManager* scenes()
     return SceneManager::getInstance();
 }
 
+/// Coins that the server credits by itself were bought, by a text message or in a shop outside the game.
 void credit(int64_t gold, int32_t coins = 0)
 {
-    // The table shows its own sums, in step with the game.
-    const bool notify = scenes()->getActiveSceneId() != SceneId::Table;
-    PlayerInfo* player = Global::getInstance()->getPlayerInfo();
-    player->increaseGold(gold, notify);
-    player->increaseCoin(coins, notify);
-    player->increaseChargedCoin(coins, notify);
+    Wallet::add(gold, coins);
+    Wallet::addBought(coins);
 }
 
 std::string moneyChangeMessage(int64_t gold, int32_t coins)

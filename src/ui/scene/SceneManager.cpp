@@ -7,6 +7,7 @@
 #include "ids/Key.h"
 #include "network/connection/ReconnectManager.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/entities/ServerEntities.h"
 #include "platform/engine/Director.h"
 #include "ui/actions/ScriptAction.h"
@@ -157,6 +158,10 @@ void SceneManager::openScene(SceneState* state)
 
 void SceneManager::addPendingAction(Callback action)
 {
+    // A notice belongs to the player whose message it tells of, and nobody else hears of it. One that comes while
+    // nobody is signed in tells nobody: the next login record holds its money already.
+    if (const int32_t owner = Wallet::handling().player; owner == 0 || owner != signedIn())
+        return;
     if (holdsNotices(getActiveSceneId()))
         keepPendingActions({std::move(action)});
     else
@@ -168,7 +173,7 @@ std::vector<Callback> SceneManager::takeOwnPendingActions()
     const int32_t player = signedIn();
     std::vector<Callback> own;
     std::erase_if(pendingActions_, [&](PendingAction& pending) {
-        if (pending.owner != 0 && pending.owner != player)
+        if (pending.owner != player)
             return false;
         own.push_back(std::move(pending.action));
         return true;
@@ -178,6 +183,8 @@ std::vector<Callback> SceneManager::takeOwnPendingActions()
 
 void SceneManager::keepPendingActions(std::vector<Callback> actions)
 {
+    if (signedIn() == 0)
+        return;
     for (Callback& action : actions)
         pendingActions_.push_back({signedIn(), std::move(action)});
 }

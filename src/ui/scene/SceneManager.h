@@ -40,8 +40,9 @@ public:
     /// Shows a scene with nothing to go back to.
     void openScene(SceneState* state);
 
-    /// Runs the action now or, on the login screen and at the table, once the next scene is up. It belongs to the
-    /// player signed in now, and waits for a scene of theirs.
+    /// A notice about money: runs it now or, on the login screen and at the table, once the next scene is up. It
+    /// belongs to the player whose message is being handled (`Wallet::handling`), and waits for a scene of theirs;
+    /// when that player is not the one signed in, nobody is told.
     void addPendingAction(Callback action);
 
     /// Scenes change without a transition.
@@ -57,12 +58,11 @@ private:
     void showScene(SceneState* state);
     void closeActiveScene();
 
-    /// Takes what the scene can run: what the player signed in now, or nobody, is owed.
+    /// Takes what the scene can run: what the player signed in now is owed.
     std::vector<Callback> takeOwnPendingActions();
     void keepPendingActions(std::vector<Callback> actions);
 
     struct PendingAction {
-        /// 0 while nobody is signed in.
         int32_t owner;
         Callback action;
     };

@@ -5,6 +5,7 @@
 #include "network/connection/ConnectionFixture.h"
 #include "network/connection/ReconnectManager.h"
 #include "network/connection/ServerAPI.h"
+#include "network/connection/Wallet.h"
 #include "network/data/account/LoginData.h"
 #include "network/wire/BufferWriter.h"
 #include "platform/engine/base/Clock.h"
@@ -30,7 +31,7 @@ protected:
     explicit ReconnectTest(Peer::Mood mood = Peer::Mood::Accepts) : ConnectionFixture(mood)
     {
         startHost();
-        Global::getInstance()->login(player());
+        Wallet::signIn(player());
         ServerAPI::global(Event::Disconnect, [this](BufferReader*) {
             network->disconnect();
             network->raiseDisconnect();
@@ -240,11 +241,11 @@ TEST_F(ReconnectTest, ResumeModeTakesThePlaceFromTheReply)
 
 TEST_F(ReconnectTest, NobodyIsReconnectedWhoIsNotLoggedIn)
 {
-    Global::getInstance()->logout();
+    Wallet::signOut();
     manager->startReconnect();
     EXPECT_EQ(screen.place(), Place::Login);
 
-    Global::getInstance()->login(player());
+    Wallet::signIn(player());
     manager->startReconnect();
     driver.runFor(20);
     linger();

@@ -1,4 +1,5 @@
 #include "network/entities/ServerEntities.h"
+#include "network/connection/Wallet.h"
 
 #include "core/session/Global.h"
 #include "core/storage/PathUtil.h"
@@ -135,7 +136,7 @@ TEST(ServerEntitiesTest, MarketPacksWithoutAProductOfTheirOwnAreDropped)
 TEST(ServerEntitiesTest, AGoldPackGrowsByTheVipBonus)
 {
     auto* login = make<LoginData>();
-    Global::getInstance()->login(login);
+    Wallet::signIn(login);
     const std::pair<int8_t, int64_t> cases[] = {{0, 5'000'000}, {1, 5'250'000}, {12, 11'000'000}, {99, 11'000'000}};
     for (const auto& [level, gold] : cases) {
         login->vipLevel = level;

@@ -71,10 +71,8 @@ void TableSeats::setData(const RecordList<TablePlayerData>& players)
     Global* global = Global::getInstance();
     const auto me =
         std::ranges::find_if(players, [global](TablePlayerData* player) { return global->isMe(player->playerId); });
-    if (me != players.end()) {
+    if (me != players.end())
         updateMyPosition((*me)->position);
-        global->getPlayerInfo()->setGold((*me)->golds, false);
-    }
     for (TablePlayerData* player : players) {
         if (TableSeat* taken = seat(player); taken && player->state == SeatState::Owner)
             setOwner(taken);

@@ -1,0 +1,196 @@
+#include "network/connection/Wallet.h"
+
+#include "core/session/Global.h"
+#include "core/util/Log.h"
+#include "core/util/Saturating.h"
+#include "network/commands/Request.h"
+#include "network/connection/MoneyRequests.h"
+#include "network/data/account/LoginData.h"
+#include "network/data/account/ProfileRecords.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace tolvy {
+namespace {
+
+struct State {
+    /// Counts the login records taken, so that each has a number of its own.
+    int logins = 0;
+    std::optional<Wallet::Stamp> handling;
+
+    bool isSure = true;
+    /// Counts what has moved the money or cast doubt on it: a read asked before the last of these is out of date.
+    int64_t moves = 0;
+
+    enum class Read { None, OnItsWay, AskedAgain };
+    Read read = Read::None;
+    int64_t readAskedAt = 0;
+    /// Counts the reads sent, and gives what waits for one by the first whose answer will do.
+    int readsSent = 0;
+    std::multimap<int, std::function<void()>> afterRead;
+};
+
+State& state()
+{
+    static auto* shared = new State;
+    return *shared;
+}
+
+PlayerInfo* player()
+{
+    return Global::getInstance()->getPlayerInfo();
+}
+
+/// Whatever moves the money leaves a read on its way out of date, and so asks for another behind it.
+void moved()
+{
+    ++state().moves;
+    if (state().read == State::Read::OnItsWay)
+        state().read = State::Read::AskedAgain;
+}
+
+void runAfterRead(int read)
+{
+    auto& waiting = state().afterRead;
+    const auto due = waiting.upper_bound(read);
+    std::vector<std::function<void()>> then;
+    for (auto entry = waiting.begin(); entry != due; ++entry)
+        then.push_back(std::move(entry->second));
+    waiting.erase(waiting.begin(), due);
+    for (const auto& next : then)
+        next();
+}
+
+} // namespace
+
+Wallet::Stamp Wallet::signedIn()
+{
+    const int32_t id = player()->getId();
+    return id == 0 ? Stamp{} : Stamp{id, state().logins};
+}
+
+Wallet::Stamp Wallet::handling()
+{
+    return state().handling.value_or(signedIn());
+}
+
+void Wallet::handle(Stamp owner, const std::function<void()>& handler)
+{
+    const auto outer = std::exchange(state().handling, owner);
+    handler();
+    state().handling = outer;
+}
+
+void Wallet::signIn(LoginData* record)
+{
+    ++state().logins;
+    moved();
+    state().isSure = true;
+    Global::getInstance()->login(record);
+    if (MoneyRequests::awaitsAnything(record->playerId))
+        doubt();
+}
+
+void Wallet::signOut()
+{
+    moved();
+    state().isSure = true;
+    Global::getInstance()->logout();
+}
+
+void Wallet::add(int64_t gold, int32_t coins)
+{
+    if (!isOwnMessage() || (gold == 0 && coins == 0))
+        return;
+    // A read on its way may or may not hold this change.
+    if (state().read != State::Read::None)
+        doubt();
+    else
+        moved();
+    player()->setGold(saturatingAdd(player()->getGold(), gold));
+    player()->setCoin(saturatingAdd(player()->getCoin(), coins));
+}
+
+void Wallet::addBought(int32_t coins)
+{
+    if (handling() == signedIn() && handling().player != 0)
+        player()->setChargedCoin(saturatingAdd(player()->getChargedCoin(), coins));
+}
+
+void Wallet::setVipLevel(int level)
+{
+    if (!isOwnMessage())
+        return;
+    moved();
+    player()->setVipLevel(level);
+}
+
+void Wallet::setGold(int64_t gold)
+{
+    if (!isOwnMessage())
+        return;
+    moved();
+    player()->setGold(gold);
+}
+
+void Wallet::doubt()
+{
+    if (signedIn().player == 0)
+        return;
+    info("Wallet::doubt");
+    moved();
+    state().isSure = false;
+    readBalances();
+}
+
+bool Wallet::isSure()
+{
+    return state().isSure;
+}
+
+void Wallet::readBalances()
+{
+    const int32_t id = signedIn().player;
+    if (id == 0)
+        return;
+    if (state().read != State::Read::None) {
+        state().read = State::Read::AskedAgain;
+        return;
+    }
+    state().read = State::Read::OnItsWay;
+    state().readAskedAt = state().moves;
+    const int read = ++state().readsSent;
+    Request(Event::GetProfileOverview)
+        .on(Event::GetProfileOverview,
+            Reply<PlayerProfileData>([read](PlayerProfileData* profile) { whenBalances(read, profile); }))
+        .write(id)
+        .naming(id)
+        .sendBalanceRead([] { state().read = State::Read::None; });
+}
+
+void Wallet::whenBalances(int read, PlayerProfileData* profile)
+{
+    const bool isCurrent = state().readAskedAt == state().moves;
+    if (std::exchange(state().read, State::Read::None) == State::Read::AskedAgain)
+        readBalances();
+    if (profile->playerId != 0 && profile->playerId == signedIn().player && isCurrent) {
+        state().isSure = true;
+        player()->setGold(profile->golds);
+        player()->setCoin(profile->coins);
+        player()->setVipLevel(profile->vipLevel);
+        MoneyRequests::balancesIn(profile->golds, profile->coins);
+    }
+    runAfterRead(read);
+}
+
+void Wallet::afterNextRead(std::function<void()> then)
+{
+    if (signedIn().player == 0)
+        then();
+    else
+        state().afterRead.emplace(state().readsSent + 1, std::move(then));
+}
+
+} // namespace tolvy
