@@ -3,6 +3,7 @@
 #include "core/session/Global.h"
 #include "core/text/R.h"
 #include "ids/Text.h"
+#include "network/commands/Request.h"
 #include "network/commands/ShopCommands.h"
 #include "network/connection/NetworkHandlerDefault.h"
 #include "network/wire/BKEvent.h"
@@ -167,6 +168,32 @@ protected:
         });
         app.foreground();
     }
+
+    /// The server credits gold and coins by itself while the client is away, and `meanwhile` happens at the table.
+    void creditedWhileAway(const std::function<void()>& meanwhile)
+    {
+        awayWhile([&] {
+            server.grant(Op::AdminMoneyChange, 1'000'000, 300);
+            server.grant(Op::MoneyCredited, 0, 200);
+            server.grant(Op::FreeGold, 50'000);
+            meanwhile();
+        });
+    }
+
+    /// Once whatever the client asked on its way back has been answered, and what that led it to ask too.
+    void expectTheServersMoney()
+    {
+        for (int round = 0; round < 2; ++round) {
+            const size_t pings = server.received(Op::Ping).size();
+            app.step();
+            Request(Event::Ping).send();
+            waitForRequest(Op::Ping, pings + 1);
+            settle();
+        }
+        const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
+        EXPECT_EQ(client->getGold(), server.player().gold);
+        EXPECT_EQ(client->getCoin(), server.player().coins);
+    }
 };
 
 TEST_F(Background, TheMissedPlaysAreShownAndThePlayerPlaysOn)
@@ -228,6 +255,28 @@ TEST_F(Background, APlayerWhoLostTheSeatKeepsTheWinnings)
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), server.player().gold);
     app.waitForScene(SceneId::GameLobby);
     app.waitForText(R::text(Text::RemovedForIdling).substr(0, 10));
+}
+
+TEST_F(Background, MoneyPushedWhileAwayCountsThoughANewGameDropsTheQueue)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    creditedWhileAway([&] {
+        missMoves(0, ShortGame::kLength);
+        table.deal();
+    });
+    waitForRequest(Op::TableInfo, 2);
+    waitUntilInStep();
+    expectTheServersMoney();
+}
+
+TEST_F(Background, MoneyPushedWhileAwayCountsThoughThePlayerLostTheSeat)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    creditedWhileAway([&] { table.remove(server.player(), loopback::Leave::Idle); });
+    app.waitForScene(SceneId::GameLobby);
+    expectTheServersMoney();
 }
 
 } // namespace
