@@ -169,15 +169,25 @@ protected:
         app.foreground();
     }
 
-    /// The server credits gold and coins by itself while the client is away, and `meanwhile` happens at the table.
-    void creditedWhileAway(const std::function<void()>& meanwhile)
+    /// The old game ends and a new one begins while the client is away, after `meanwhile`.
+    void awayWhileANewGameBegins(Table& table, const std::function<void()>& meanwhile = {})
     {
         awayWhile([&] {
-            server.grant(Op::AdminMoneyChange, 1'000'000, 300);
-            server.grant(Op::MoneyCredited, 0, 200);
-            server.grant(Op::FreeGold, 50'000);
-            meanwhile();
+            if (meanwhile)
+                meanwhile();
+            missMoves(0, ShortGame::kLength);
+            table.deal();
         });
+        waitForRequest(Op::TableInfo, 2);
+        waitUntilInStep();
+    }
+
+    /// The server credits gold and coins by itself.
+    void grantMoney()
+    {
+        server.grant(Op::AdminMoneyChange, 1'000'000, 300);
+        server.grant(Op::MoneyCredited, 0, 200);
+        server.grant(Op::FreeGold, 50'000);
     }
 
     /// Once whatever the client asked on its way back has been answered, and what that led it to ask too.
@@ -210,12 +220,7 @@ TEST_F(Background, ANewGameIsFetchedInsteadOfReplayingTheOldOne)
 {
     Table& table = sitDown();
     dealShortGame();
-    awayWhile([&] {
-        missMoves(0, ShortGame::kLength);
-        table.deal();
-    });
-    waitForRequest(Op::TableInfo, 2);
-    waitUntilInStep();
+    awayWhileANewGameBegins(table);
     EXPECT_EQ(app.dialog(), nullptr);
 }
 
@@ -225,15 +230,11 @@ TEST_F(Background, AMoneyReplyAmongTheEventsThatANewGameDropsIsStillCounted)
     dealShortGame();
     const loopback::Account& player = server.player();
     const int coins = player.coins;
-    awayWhile([&] {
+    awayWhileANewGameBegins(table, [&] {
         // A gold pack bought before, whose reply comes while the player is away.
         BuyItemCommand::send(1, {}, {});
         waitForRequest(Op::BuyItem);
-        missMoves(0, ShortGame::kLength);
-        table.deal();
     });
-    waitForRequest(Op::TableInfo, 2);
-    waitUntilInStep();
     const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
     app.waitUntil([&] { return client->getCoin() == player.coins; }, 5, "the coins that the server holds");
     EXPECT_EQ(player.coins, coins - 100);
@@ -261,12 +262,7 @@ TEST_F(Background, MoneyPushedWhileAwayCountsThoughANewGameDropsTheQueue)
 {
     Table& table = sitDown();
     dealShortGame();
-    creditedWhileAway([&] {
-        missMoves(0, ShortGame::kLength);
-        table.deal();
-    });
-    waitForRequest(Op::TableInfo, 2);
-    waitUntilInStep();
+    awayWhileANewGameBegins(table, [this] { grantMoney(); });
     expectTheServersMoney();
 }
 
@@ -274,7 +270,10 @@ TEST_F(Background, MoneyPushedWhileAwayCountsThoughThePlayerLostTheSeat)
 {
     Table& table = sitDown();
     dealShortGame();
-    creditedWhileAway([&] { table.remove(server.player(), loopback::Leave::Idle); });
+    awayWhile([&] {
+        grantMoney();
+        table.remove(server.player(), loopback::Leave::Idle);
+    });
     app.waitForScene(SceneId::GameLobby);
     expectTheServersMoney();
 }
