@@ -133,22 +133,26 @@ TEST_F(Football, ABetAcceptedAfterItsDialogOrItsSceneHasGoneStillCostsItsStakeAn
     EXPECT_EQ(server.received(Op::PlaceBet).size(), 2u);
 }
 
-TEST_F(Football, ABetOrAClaimWhoseReplyIsCutIsMadeOnceAndTheBalanceShows)
+TEST_F(Football, ABetWhoseReplyIsCutIsPlacedOnceAndItsDialogClosesOnceTheBalanceShows)
+{
+    signIn();
+    enter();
+    server.cutAt(Op::PlaceBet);
+    openBet("match2kind0", "300000");
+    app.tap("confirm");
+    answerNotice("Mất kết nối khi giao dịch");
+    // Left open, it would invite the same bet again.
+    app.waitForNoDialog(1);
+    EXPECT_EQ(server.received(Op::PlaceBet).size(), 1u);
+    expectGold(kGold - 300'000);
+}
+
+TEST_F(Football, AClaimWhoseReplyIsCutIsMadeOnceAndTheBalanceShows)
 {
     const int me = signIn();
     book.bets = {{me, 1, Bookmaker::Team1, 200'000}};
     book.finish(1, 1, 0);
     enter();
-
-    server.cutAt(Op::PlaceBet);
-    openBet("match2kind0", "300000");
-    app.tap("confirm");
-    answerNotice("Mất kết nối khi giao dịch");
-    EXPECT_EQ(server.received(Op::PlaceBet).size(), 1u);
-    expectGold(kGold - 300'000);
-    app.pressBack();
-    app.waitForNoDialog();
-
     showTab("winningsTab", Op::WinningBets);
     server.cutAt(Op::ClaimBet);
     app.tap("claim1");
@@ -156,7 +160,7 @@ TEST_F(Football, ABetOrAClaimWhoseReplyIsCutIsMadeOnceAndTheBalanceShows)
     waitForRequest(Op::WinningBets, 2);
     finishLoading();
     EXPECT_EQ(server.received(Op::ClaimBet).size(), 1u);
-    EXPECT_GT(server.player().gold, kGold - 300'000);
+    EXPECT_GT(server.player().gold, kGold);
     expectGold(server.player().gold);
     EXPECT_FALSE(app.isVisible("claim1"));
 }

@@ -242,6 +242,22 @@ void Server::push(const Message& message)
     }
 }
 
+void Server::grant(Op push, int64_t gold, int coins)
+{
+    Account& to = player();
+    to.gold += gold;
+    to.coins += coins;
+    Message message(push);
+    if (push == Op::AdminMoneyChange)
+        message.i8(0);
+    message.i64(gold);
+    if (push == Op::MoneyCredited)
+        to.chargedCoins += coins;
+    if (push != Op::FreeGold)
+        message.i32(coins);
+    this->push(message);
+}
+
 void Server::answer(Op request, Message reply)
 {
     on(request, [reply](Request& in) { in.reply(reply); });

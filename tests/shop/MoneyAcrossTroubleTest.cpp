@@ -71,6 +71,26 @@ protected:
         settle();
     }
 
+    /// Signs out while the server's answer to what `send` asked is on its way, and in again once it has come;
+    /// `otherAccount` signs in as someone else in between.
+    void signOutBeforeTheAnswer(Op answer, const std::function<void()>& send, bool otherAccount = false)
+    {
+        server.delay(answer, 2);
+        send();
+        signOut();
+        app.waitUntil([&] { return !server.sent(answer).empty(); });
+        app.runFor(1);
+        if (otherAccount) {
+            signInAsSomeoneElse();
+            EXPECT_THAT(readNotices(), testing::IsEmpty());
+            signOut();
+        }
+        signInAgain();
+        readNotices();
+    }
+
+    void reportCoins(ScriptedMarket& market) { Store::report(market.purchaseOf({.productId = "coins_200"})); }
+
     /// The link breaks in place of the reply; the client comes back and asks where the money stands.
     void expectSettledAfterTheCut()
     {
@@ -213,7 +233,7 @@ TEST_F(MoneyAcrossTrouble, ALateCardAfterTheProfileHasReadTheBalancesShowsNoCoin
     expectMoneyAndLevel(kGold, kCoins + 500, 0);
 }
 
-TEST_F(MoneyAcrossTrouble, AReplyAfterSigningOutIsToldOnlyToItsOwnPlayer)
+TEST_F(MoneyAcrossTrouble, AReplyThatComesWhileNobodyIsSignedInIsToldToNobody)
 {
     Account& buyer = enter(SceneId::Shop);
     server.delay(Op::BuyItem, 2);
@@ -221,15 +241,17 @@ TEST_F(MoneyAcrossTrouble, AReplyAfterSigningOutIsToldOnlyToItsOwnPlayer)
     signOut();
     app.runFor(3);
     EXPECT_EQ(server.sent(Op::BuyItem).size(), 1u) << "the reply has come to the login screen";
+    EXPECT_EQ(app.dialog(), nullptr);
 
     signInAsSomeoneElse();
     ASSERT_NE(server.player().id, buyer.id);
     EXPECT_THAT(readNotices(), testing::IsEmpty());
     expectMoneyAndLevel(kGold, kCoins, 0);
 
+    // The login record already holds the pack.
     signOut();
     signInAgain();
-    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("5.000.000")));
+    EXPECT_THAT(readNotices(), testing::IsEmpty());
     expectMoneyAndLevel(kGold + 5'000'000, kCoins - 100, 0);
 }
 
@@ -244,6 +266,136 @@ TEST_F(MoneyAcrossTrouble, AReplyLostWhileThePlayerSignsOutAndInIsToldToThem)
     EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("Mất kết nối khi giao dịch")));
     expectMoneyAndLevel(kGold + 5'000'000, kCoins - 100, 0);
     EXPECT_EQ(server.received(Op::BuyItem).size(), 1u);
+}
+
+// Coins ever bought: the login record counts whatever the server answered before it.
+
+TEST_F(MoneyAcrossTrouble, ACardAnsweredWhileItsPlayerIsSignedOutIsCountedOnceAtTheNextSignIn)
+{
+    enter(SceneId::Shop);
+    signOutBeforeTheAnswer(Op::CardTopUp, [this] {
+        topUpByCard();
+        waitForRequest(Op::CardTopUp);
+    });
+    expectBalances(kGold, kCoins + 500);
+    EXPECT_EQ(server.player().chargedCoins, 500);
+}
+
+TEST_F(MoneyAcrossTrouble, APurchaseAnsweredWhileAnotherAccountIsSignedInIsCountedOnceForItsOwn)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    signOutBeforeTheAnswer(
+        Op::VerifyPurchase,
+        [&] {
+            reportCoins(market);
+            waitForRequest(Op::VerifyPurchase);
+        },
+        true);
+    expectBalances(kGold, kCoins + 200);
+    EXPECT_EQ(server.player().chargedCoins, 200);
+}
+
+TEST_F(MoneyAcrossTrouble, APurchaseSentAgainAfterTheClientHadToSignInAgainIsCountedOnce)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
+    server.cutAt(Op::VerifyPurchase);
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase, 2);
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+    expectBalances(kGold, kCoins + 200);
+    EXPECT_EQ(server.player().chargedCoins, 200);
+}
+
+TEST_F(MoneyAcrossTrouble, APurchaseThatTheMarketReportsAgainAfterItsAnswerIsNeitherToldNorCountedAgain)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    // Nothing finishes a purchase with the market, so it goes on reporting it.
+    const StoreEvent paid = market.purchaseOf({.productId = "coins_200"});
+    Store::report(paid);
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+    Store::report(paid);
+    EXPECT_THAT(readNotices(), testing::IsEmpty());
+    expectBalances(kGold, kCoins + 200);
+    EXPECT_EQ(server.player().chargedCoins, 200);
+}
+
+// A reply finds the request that it answers.
+
+TEST_F(MoneyAcrossTrouble, ACardsLevelUpIsNotTakenForAWaitingPurchase)
+{
+    ScriptedMarket market;
+    enter(SceneId::Shop, [](Account& player) { player.chargedCoins = 500; });
+    server.delay(Op::VerifyPurchase, 3);
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase);
+    topUpByCard();
+    app.waitUntil([&] { return !server.sent(Op::VerifyPurchase).empty() && !server.sent(Op::CardTopUp).empty(); });
+    EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("Bạn đã mua thành công 200 xu")));
+    expectBalances(kGold + 50'000, kCoins + 700);
+    EXPECT_EQ(server.player().chargedCoins, 1'200);
+}
+
+TEST_F(MoneyAcrossTrouble, AProfileLeftBeforeItLoadedDoesNotAnswerTheBalanceRead)
+{
+    const int32_t other = server.accounts.add("hoanganh", "bimat456").id;
+    enter(SceneId::Shop);
+    // The read that follows the pack is answered late, and the profile's request overtakes it.
+    server.delay(Op::ProfileOverview, 2);
+    buyFirstGoldPack();
+    answer(Text::SuccessTitle);
+    waitForRequest(Op::ProfileOverview);
+    Dialogs::playerInfo(other);
+    waitForRequest(Op::ProfileOverview, 2);
+    app.pressBack();
+    app.waitForNoDialog();
+    app.tap("back");
+    app.waitForScene(SceneId::MainLobby);
+    app.waitUntil([&] { return server.sent(Op::ProfileOverview).size() >= 2; });
+    readNotices();
+    expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
+    EXPECT_EQ(app.textOf("gold"), "25M");
+}
+
+// Money that the server tells by itself.
+
+TEST_F(MoneyAcrossTrouble, MoneyPushedAsTheLinkBreaksShowsOnceItIsBack)
+{
+    enter(SceneId::MainLobby);
+    const std::tuple<Op, int64_t, int> pushes[] = {
+        {Op::AdminMoneyChange, 1'000'000, 0}, {Op::MoneyCredited, 0, 200}, {Op::FreeGold, 50'000, 0}};
+    size_t links = 0;
+    for (const auto& [push, gold, coins] : pushes) {
+        SCOPED_TRACE(testing::Message() << "push " << static_cast<int>(push));
+        server.cutAt(push);
+        server.grant(push, gold, coins);
+        waitForRequest(Op::NewConnection, ++links);
+        readNotices();
+        expectGoldAndCoins(server.player().gold, server.player().coins);
+    }
+    expectGoldAndCoins(kGold + 1'050'000, kCoins + 200);
+}
+
+// The wrong player.
+
+TEST_F(MoneyAcrossTrouble, ALevelUpReachedAfterSigningOutOpensNothingAndIsToldToNobody)
+{
+    enter(SceneId::Shop, [](Account& player) { player.chargedCoins = 500; });
+    for (const Op answer : {Op::MoneyCredited, Op::CardTopUp, Op::VipLevelUp})
+        server.delay(answer, 2);
+    topUpByCard();
+    waitForRequest(Op::CardTopUp);
+    signOut();
+    app.waitUntil([&] { return !server.sent(Op::VipLevelUp).empty(); });
+    app.runFor(1);
+    EXPECT_THAT(readNotices(), testing::IsEmpty()) << "on the login screen";
+
+    signInAsSomeoneElse();
+    EXPECT_THAT(readNotices(), testing::IsEmpty());
+    expectMoneyAndLevel(kGold, kCoins, 0);
 }
 
 } // namespace

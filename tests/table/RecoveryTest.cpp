@@ -3,6 +3,7 @@
 #include "core/session/Global.h"
 #include "core/text/R.h"
 #include "ids/Text.h"
+#include "network/commands/Request.h"
 #include "network/commands/ShopCommands.h"
 #include "network/connection/NetworkHandlerDefault.h"
 #include "network/wire/BKEvent.h"
@@ -167,6 +168,42 @@ protected:
         });
         app.foreground();
     }
+
+    /// The old game ends and a new one begins while the client is away, after `meanwhile`.
+    void awayWhileANewGameBegins(Table& table, const std::function<void()>& meanwhile = {})
+    {
+        awayWhile([&] {
+            if (meanwhile)
+                meanwhile();
+            missMoves(0, ShortGame::kLength);
+            table.deal();
+        });
+        waitForRequest(Op::TableInfo, 2);
+        waitUntilInStep();
+    }
+
+    /// The server credits gold and coins by itself.
+    void grantMoney()
+    {
+        server.grant(Op::AdminMoneyChange, 1'000'000, 300);
+        server.grant(Op::MoneyCredited, 0, 200);
+        server.grant(Op::FreeGold, 50'000);
+    }
+
+    /// Once whatever the client asked on its way back has been answered, and what that led it to ask too.
+    void expectTheServersMoney()
+    {
+        for (int round = 0; round < 2; ++round) {
+            const size_t pings = server.received(Op::Ping).size();
+            app.step();
+            Request(Event::Ping).send();
+            waitForRequest(Op::Ping, pings + 1);
+            settle();
+        }
+        const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
+        EXPECT_EQ(client->getGold(), server.player().gold);
+        EXPECT_EQ(client->getCoin(), server.player().coins);
+    }
 };
 
 TEST_F(Background, TheMissedPlaysAreShownAndThePlayerPlaysOn)
@@ -183,12 +220,7 @@ TEST_F(Background, ANewGameIsFetchedInsteadOfReplayingTheOldOne)
 {
     Table& table = sitDown();
     dealShortGame();
-    awayWhile([&] {
-        missMoves(0, ShortGame::kLength);
-        table.deal();
-    });
-    waitForRequest(Op::TableInfo, 2);
-    waitUntilInStep();
+    awayWhileANewGameBegins(table);
     EXPECT_EQ(app.dialog(), nullptr);
 }
 
@@ -198,15 +230,11 @@ TEST_F(Background, AMoneyReplyAmongTheEventsThatANewGameDropsIsStillCounted)
     dealShortGame();
     const loopback::Account& player = server.player();
     const int coins = player.coins;
-    awayWhile([&] {
+    awayWhileANewGameBegins(table, [&] {
         // A gold pack bought before, whose reply comes while the player is away.
         BuyItemCommand::send(1, {}, {});
         waitForRequest(Op::BuyItem);
-        missMoves(0, ShortGame::kLength);
-        table.deal();
     });
-    waitForRequest(Op::TableInfo, 2);
-    waitUntilInStep();
     const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
     app.waitUntil([&] { return client->getCoin() == player.coins; }, 5, "the coins that the server holds");
     EXPECT_EQ(player.coins, coins - 100);
@@ -228,6 +256,26 @@ TEST_F(Background, APlayerWhoLostTheSeatKeepsTheWinnings)
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), server.player().gold);
     app.waitForScene(SceneId::GameLobby);
     app.waitForText(R::text(Text::RemovedForIdling).substr(0, 10));
+}
+
+TEST_F(Background, MoneyPushedWhileAwayCountsThoughANewGameDropsTheQueue)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    awayWhileANewGameBegins(table, [this] { grantMoney(); });
+    expectTheServersMoney();
+}
+
+TEST_F(Background, MoneyPushedWhileAwayCountsThoughThePlayerLostTheSeat)
+{
+    Table& table = sitDown();
+    dealShortGame();
+    awayWhile([&] {
+        grantMoney();
+        table.remove(server.player(), loopback::Leave::Idle);
+    });
+    app.waitForScene(SceneId::GameLobby);
+    expectTheServersMoney();
 }
 
 } // namespace

@@ -187,6 +187,11 @@ void DialogBet::place(const std::string& amountText, int score1, int score2)
         whileOpen([this](PlaceCuocFailureData* refusal) {
             Loadings::unlockNode(getContent());
             DialogNotice::alert(GeneralErrorMessages::get(refusal));
+        }),
+        // The balances now say whether the stake was taken; left open, the dialog would invite the same bet again.
+        whileOpen([this] {
+            Loadings::unlockNode(getContent());
+            close();
         }));
 }
 

@@ -48,13 +48,13 @@ void FootballPlayerCuocsCommand::send(int32_t playerId, Reply<PlayerCuocData> li
 }
 
 void FootballPlaceCuocCommand::send(int32_t matchId, KeoKind kind, int64_t amount, int score1, int score2,
-                                    Reply<PlaceCuocData> placed, Reply<PlaceCuocFailureData> refused)
+                                    Reply<PlaceCuocData> placed, Reply<PlaceCuocFailureData> refused, Reply<> lost)
 {
     Request(Event::FootballPlaceCuoc)
         .on(Event::FootballPlaceCuoc, placed)
         .on(Event::FootballPlaceCuocFailure, refused)
         .write(matchId, kind, amount, static_cast<int16_t>(score1), static_cast<int16_t>(score2))
-        .sendMoney();
+        .sendMoney({}, lost);
 }
 
 void FootballClaimWinCuocCommand::send(int32_t cuocId, Reply<ClaimWinCuocData> claimed,

@@ -52,8 +52,9 @@ struct FootballPlayerCuocsCommand {
 
 /// Places a bet. The scores are -1 unless it is on an exact score.
 struct FootballPlaceCuocCommand {
+    /// `lost` is called once the balances are in, when the link dropped before the reply.
     static void send(int32_t matchId, KeoKind kind, int64_t amount, int score1, int score2, Reply<PlaceCuocData> placed,
-                     Reply<PlaceCuocFailureData> refused);
+                     Reply<PlaceCuocFailureData> refused, Reply<> lost = {});
 };
 
 /// Collects a bet's winnings.
