@@ -17,8 +17,9 @@
 namespace tolvy {
 namespace {
 
-/// A purchase that waits for the cards in flight to be answered.
+/// A top-up that waits for its turn.
 struct Waiting {
+    LevelUp levelUp;
     std::function<void()> send;
     std::function<void()> dropped;
 };
@@ -30,7 +31,8 @@ struct Book {
 
     /// The cards that a level-up may still follow.
     int cardsInFlight = 0;
-    std::deque<Waiting> purchases;
+    bool isPurchaseInFlight = false;
+    std::deque<Waiting> waiting;
     /// Counts the links, so that a card answered on a link that has gone frees nothing.
     int link = 0;
 };
@@ -41,22 +43,35 @@ Book& book()
     return *shared;
 }
 
-void sendWaitingPurchases()
+bool mayGo(LevelUp levelUp)
 {
-    while (book().cardsInFlight == 0 && !book().purchases.empty()) {
-        const Waiting purchase = std::move(book().purchases.front());
-        book().purchases.pop_front();
-        purchase.send();
+    return !book().isPurchaseInFlight && (levelUp == LevelUp::MayFollow || book().cardsInFlight == 0);
+}
+
+void sendWaiting()
+{
+    while (!book().waiting.empty() && mayGo(book().waiting.front().levelUp)) {
+        const Waiting next = std::move(book().waiting.front());
+        book().waiting.pop_front();
+        if (next.levelUp == LevelUp::MayFollow)
+            ++book().cardsInFlight;
+        else
+            book().isPurchaseInFlight = true;
+        next.send();
     }
 }
 
-void cardAnswered()
+/// Once a read asked after the answer is in, a level-up that followed the answer has come too.
+void answeredInTurn(LevelUp levelUp)
 {
-    Wallet::afterNextRead([link = book().link] {
+    Wallet::afterNextRead([levelUp, link = book().link] {
         if (link != book().link)
             return;
-        --book().cardsInFlight;
-        sendWaitingPurchases();
+        if (levelUp == LevelUp::MayFollow)
+            --book().cardsInFlight;
+        else
+            book().isPurchaseInFlight = false;
+        sendWaiting();
     });
 }
 
@@ -93,7 +108,7 @@ bool MoneyRequests::isMoneyPush(int8_t code)
 
 bool MoneyRequests::awaitsAnything(int32_t player)
 {
-    return book().owed.contains(player) || !book().purchases.empty() || ServerAPI::awaitsMoney() ||
+    return book().owed.contains(player) || !book().waiting.empty() || ServerAPI::awaitsMoney() ||
            PaidPurchases::awaits(player);
 }
 
@@ -113,33 +128,30 @@ void MoneyRequests::balancesIn(int64_t gold, int32_t coins)
 void MoneyRequests::send(LevelUp levelUp, std::function<void(const HandlerMap&)> send, HandlerMap handlers,
                          std::function<void()> dropped)
 {
-    if (levelUp == LevelUp::MayFollow) {
-        for (auto& [code, handler] : handlers) {
-            handler = [handler = std::move(handler)](BufferReader* in) {
-                if (handler)
-                    handler(in);
-                cardAnswered();
-            };
-        }
-        ++book().cardsInFlight;
-        send(handlers);
-        return;
+    for (auto& [code, handler] : handlers) {
+        handler = [levelUp, handler = std::move(handler)](BufferReader* in) {
+            if (handler)
+                handler(in);
+            answeredInTurn(levelUp);
+        };
     }
     // It is sent as the message of the record under which it was asked for, whenever its turn comes.
-    book().purchases.push_back({[owner = Wallet::handling(), send = std::move(send), handlers = std::move(handlers)] {
-                                    Wallet::handle(owner, [&] { send(handlers); });
-                                },
-                                std::move(dropped)});
-    sendWaitingPurchases();
+    book().waiting.push_back({levelUp,
+                              [owner = Wallet::handling(), send = std::move(send), handlers = std::move(handlers)] {
+                                  Wallet::handle(owner, [&] { send(handlers); });
+                              },
+                              std::move(dropped)});
+    sendWaiting();
 }
 
 void MoneyRequests::linkLost()
 {
     ++book().link;
     book().cardsInFlight = 0;
+    book().isPurchaseInFlight = false;
     std::vector<std::function<void()>> dropped;
-    for (Waiting& purchase : std::exchange(book().purchases, {}))
-        dropped.push_back(std::move(purchase.dropped));
+    for (Waiting& waiting : std::exchange(book().waiting, {}))
+        dropped.push_back(std::move(waiting.dropped));
     for (auto& drop : ServerAPI::dropMoneyRequests())
         dropped.push_back(std::move(drop));
     if (!dropped.empty())

@@ -33,11 +33,11 @@ public:
     /// Settles what the signed-in player is owed, now that a read has brought the balances.
     static void balancesIn(int64_t gold, int32_t coins);
 
-    /// A level-up names neither the top-up that led to it nor its player, so a purchase that may take one as its
-    /// answer is never in flight while one may still follow a card's answer. The purchase waits until every card sent
-    /// is answered and a read asked after that answer is in, by which time a level-up that followed it has come too.
-    /// (A card sent after a purchase is answered after it, on the same link.) `send` sends the request with these
-    /// handlers; `dropped` is called when the link drops while it waits.
+    /// A level-up names neither the top-up that led to it nor its player, so a purchase, which may take one as its
+    /// answer, is never in flight beside another top-up: cards go together, and a purchase alone. A top-up's turn
+    /// ends once it is answered and a read asked after that answer is in, by which time a level-up that followed the
+    /// answer has come too. `send` sends the request with these handlers, in order; `dropped` is called when the link
+    /// drops while it waits.
     static void send(LevelUp levelUp, std::function<void(const HandlerMap&)> send, HandlerMap handlers,
                      std::function<void()> dropped);
 
