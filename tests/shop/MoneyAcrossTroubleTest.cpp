@@ -1,6 +1,7 @@
 #include "dialogs/Dialogs.h"
 #include "network/connection/NetworkManager.h"
 #include "shop/ShopScenario.h"
+#include "support/OtherProcess.h"
 
 namespace tolvy {
 namespace {
@@ -321,6 +322,30 @@ TEST_F(MoneyAcrossTrouble, APurchaseThatTheMarketReportsAgainAfterItsAnswerIsNei
     EXPECT_THAT(readNotices(), testing::IsEmpty());
     expectBalances(kGold, kCoins + 200);
     EXPECT_EQ(server.player().chargedCoins, 200);
+}
+
+TEST(MoneyAfterARestart, AReceiptAnsweredBeforeTheClientRestartedIsNeitherSentNorToldAgain)
+{
+    struct Launch : ShopScenario {
+        void TestBody() override {}
+
+        /// The market reports its first purchase, as it does at every start until the purchase is finished.
+        std::vector<std::string> reportTheFirstPurchase()
+        {
+            enter(SceneId::MainLobby);
+            ScriptedMarket market;
+            Store::report(market.purchaseOf({.productId = "coins_200"}));
+            return readNotices();
+        }
+        size_t verifications() const { return server.received(Op::VerifyPurchase).size(); }
+    };
+    inOtherProcess([] {
+        Launch first;
+        EXPECT_THAT(first.reportTheFirstPurchase(), testing::ElementsAre(HasSubstr("200 xu")));
+    });
+    Launch again;
+    EXPECT_THAT(again.reportTheFirstPurchase(), testing::IsEmpty());
+    EXPECT_EQ(again.verifications(), 0u);
 }
 
 // A reply finds the request that it answers.
