@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/connection/Wallet.h"
+
 #include <functional>
 
 namespace tolvy {
@@ -14,12 +16,14 @@ template <class... Values>
 using ValueReply = std::function<void(Values...)>;
 
 /// The reply to a request that moves money: `settle` moves the balances and tells the player the outcome, wherever
-/// they are by then, and `show` is what the screen does with it, guarded so that it does nothing once that is gone.
+/// they are by then, if they are still the one signed in, and `show` is what the screen does with it, guarded so that
+/// it does nothing once that is gone.
 template <class Settle, class Show>
 auto settled(Settle settle, Show show)
 {
     return [settle, show](auto... reply) mutable {
-        settle(reply...);
+        if (Wallet::isOwnMessage())
+            settle(reply...);
         show(reply...);
     };
 }
