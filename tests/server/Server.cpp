@@ -251,7 +251,8 @@ void Server::grant(Op push, int64_t gold, int coins)
     if (push == Op::AdminMoneyChange)
         message.i8(0);
     message.i64(gold);
-    if (push == Op::MoneyCredited)
+    // The client counts the coins of both as bought, so the server does too.
+    if (push == Op::MoneyCredited || push == Op::AdminMoneyChange)
         to.chargedCoins += coins;
     if (push != Op::FreeGold)
         message.i32(coins);
