@@ -124,7 +124,7 @@ public:
     /// Sends it any frame.
     void push(const Message& message);
     /// Changes its money as the server does unasked, and tells it so with that push: an admin's change (gold and
-    /// coins), coins credited from outside the game (which count as bought) or free gold.
+    /// coins) or coins credited from outside the game (whose coins both count as bought), or free gold.
     void grant(Op push, int64_t gold, int coins = 0);
     /// Answers that request with that message from now on.
     void answer(Op request, Message reply);
