@@ -18,7 +18,7 @@ Request& Request::on(Event reply, const Reply<>& callback)
 
 Request& Request::naming(int32_t playerId)
 {
-    namedPlayer_ = playerId;
+    ServerAPI::naming(playerId);
     return *this;
 }
 
@@ -36,13 +36,11 @@ Request& Request::writeUnlessEmpty(const std::string& text)
 
 void Request::send()
 {
-    ServerAPI::naming(namedPlayer_);
     CommandUtil::send(event_, &payload_);
 }
 
 void Request::sendRedo(Reply<> timedOut)
 {
-    ServerAPI::naming(namedPlayer_);
     CommandUtil::sendRedo(event_, &payload_, kDefaultTimeout, std::move(timedOut));
 }
 
@@ -64,7 +62,6 @@ void Request::sendPurchase(Reply<> dropped)
 
 void Request::sendBalanceRead(Reply<> dropped)
 {
-    ServerAPI::naming(namedPlayer_);
     CommandUtil::sendKept(event_, &payload_, Redo::Balances, std::move(dropped));
 }
 

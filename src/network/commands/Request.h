@@ -91,7 +91,6 @@ public:
 private:
     Event event_;
     BufferWriter payload_;
-    int32_t namedPlayer_ = 0;
 };
 
 } // namespace tolvy
