@@ -347,6 +347,18 @@ public:
                  test.waitUntilInStep();
              },
              [](Shapes& test) { test.restAtTable(); }},
+            {"table-four-of-a-kind",
+             [](Shapes& test) {
+                 test.sitDown();
+                 test.dealShortGame();
+                 test.playShortGame(0, ShortGame::kChop + 1);
+                 test.app.waitFor("specialHand");
+             },
+             [](Shapes& test) {
+                 test.restAtTable();
+                 // The gold that the chop moved shows for a while.
+                 test.app.waitUntilGone("moneyChange");
+             }},
             {"table-result",
              [](Shapes& test) {
                  test.sitDown();

@@ -36,9 +36,11 @@ void TableDeck::initContent()
 {
     banner_ = addHidden(this, named("specialHand", createAnimation(Animation::Banner)));
     banner_->setScale(kBannerScale);
+    TUI::keepPlaced(banner_, [this] { TUI::center(banner_, kBannerOffset); });
     bannerTitle_ = addTo(banner_, createAnimation(Animation::HandName));
     TUI::center(bannerTitle_);
     jackpot_ = addHidden(this, named("jackpotBurst", createAnimation(Animation::Jackpot)));
+    TUI::keepPlaced(jackpot_, [this] { TUI::center(jackpot_); });
     jackpot_->onCompleted([this] { jackpot_->play(R::text(Clip::Two)); });
     initCards();
 }
@@ -234,7 +236,6 @@ void TableDeck::showSpecialHand(const std::string& name)
 {
     hideSpecialHand();
     raise(banner_);
-    TUI::center(banner_, kBannerOffset);
     banner_->setVisible(true);
     bannerTitle_->play(name);
     bannerTitle_->onCompleted([this, name] { bannerTitle_->play(Formats::format(Token::IdleClipOf, name)); });
@@ -250,7 +251,6 @@ ScriptAction* TableDeck::showJackpot(int64_t amount)
 {
     return step::later([this, amount] {
         jackpot_->play(R::text(Clip::One));
-        TUI::center(jackpot_);
         raise(jackpot_);
         jackpot_->setVisible(true);
         if (Node* slot = jackpot_->getNodeBySlotName(R::text(Rig::AmountSlot))) {
