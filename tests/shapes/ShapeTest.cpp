@@ -11,21 +11,17 @@
 #include "platform/engine/widgets/ScrollView.h"
 #include "server/Mailboxes.h"
 #include "server/MiniGames.h"
+#include "support/OtherProcess.h"
 #include "support/Sandbox.h"
 #include "table/TableScenario.h"
 #include "ui/components/BitmapLabel.h"
 #include "ui/dialog/TDialog.h"
 #include "ui/scene/TScene.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 #include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace tolvy {
 namespace {
@@ -161,29 +157,16 @@ public:
     explicit FreshRun(Size shape) : file_(fmt::format("{}/fresh-{}x{}", Sandbox::root(), shape.width, shape.height))
     {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string program = "/proc/self/exe";
-        std::string filter = fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name());
         std::vector<std::string> settings = {fmt::format("TOLVY_TEST_SCREEN={}x{}", shape.width, shape.height),
                                              fmt::format("{}={}.txt", kFreshRun, file_)};
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string_view setting = *entry;
+        for (std::string& setting : currentSettings()) {
             // The other run makes a sandbox of its own.
             if (!setting.starts_with("TOLVY_TEST_SANDBOX=") && !setting.starts_with("TOLVY_TEST_SCREEN="))
-                settings.emplace_back(setting);
+                settings.push_back(std::move(setting));
         }
-        std::vector<char*> argv{program.data(), filter.data(), nullptr};
-        std::vector<char*> envp;
-        for (std::string& setting : settings)
-            envp.push_back(setting.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string log = file_ + ".log";
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = startThisProgram(
+            {"/proc/self/exe", fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name())},
+            std::move(settings), file_ + ".log");
     }
     FreshRun(const FreshRun&) = delete;
     ~FreshRun()
