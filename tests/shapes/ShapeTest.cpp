@@ -22,6 +22,7 @@
 #include <fmt/ostream.h>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <limits>
 
 namespace tolvy {
 namespace {
@@ -233,13 +234,15 @@ std::vector<Piece> piecesOf(TScene* scene)
 {
     Node* layer = nullptr;
     std::function<std::string(Node*)> describe = labelOf;
-    float lowest = 0;
+    CardViews held;
+    float lowest = std::numeric_limits<float>::max();
     if (auto* tableScene = dynamic_cast<TableScene*>(scene)) {
         GameTable* table = tableScene->getTable();
         layer = table->getDeck();
         const TableSeats* seats = table->getSeats();
-        for (Node* card : seats->getMySeat()->getCards()->getCards())
-            lowest = std::min(lowest == 0 ? card->getWorldBox().minY() : lowest, card->getWorldBox().minY());
+        held = seats->getMySeat()->getCards()->getCards();
+        for (const TableCard* card : held)
+            lowest = std::min(lowest, card->getWorldBox().minY());
         describe = [table, seats](Node* node) {
             auto* card = dynamic_cast<TableCard*>(node);
             if (!card)
@@ -265,7 +268,7 @@ std::vector<Piece> piecesOf(TScene* scene)
         if (!node->isVisible())
             continue;
         const Rect box = node->getWorldBox();
-        const bool isOwnCard = dynamic_cast<TableCard*>(node) && describe(node).find("ownSeat") != std::string::npos;
+        const bool isOwnCard = std::ranges::count(held, dynamic_cast<TableCard*>(node)) > 0;
         pieces.push_back(
             {describe(node), box, node->getRotation(), node->getOpacity(), isOwnCard ? box.minY() - lowest : 0});
     }
@@ -499,14 +502,14 @@ public:
         }
         loopback::Cards shown = parseCards(raised);
         std::ranges::sort(shown);
-        EXPECT_EQ(shown, parseCards(kOwnAnswer)) << "raised";
+        EXPECT_EQ(shown, parseCards(kOwnAnswer)) << "the cards that stand raised";
         EXPECT_EQ(selectedCards(), shown);
         const size_t plays = server.received(Op::Discard).size();
         app.tap("discard");
         EXPECT_EQ(waitForRequest(Op::Discard, plays + 1).cards(), shown);
     }
 
-    /// Where the cards of a play in flight first stopped.
+    /// Where the cards of a play that was in flight at the first new shape lay when their flight was over.
     std::vector<Rect> landed_;
 
     /// Where the pieces of a state rest, written for the run that waits for them.
