@@ -332,6 +332,29 @@ TEST_F(Game, ATurnThatRunsOutWarnsThePlayerAndATouchAnswers)
     EXPECT_FALSE(table.seatOf(server.player()).isIdle);
 }
 
+// The server gives an idle player a short turn, and a touch that comes while the turn's event is being played out does
+// not make it longer: the ring runs out when the server moves for the player.
+TEST_F(Game, AnIdleTurnShowsWhatTheServerGivesThoughATouchAnswersOnItsWay)
+{
+    Table& table = sitDown();
+    table.isPaused = true;
+    table.seatOf(server.player()).isIdle = true;
+    server.push(Message(Op::Idle));
+    waitForNotice(Text::IdleWarning);
+    table.setDeal(ShortGame::kHands, 0);
+    table.deal();
+    table.isPaused = false;
+    settle();
+    ASSERT_FALSE(app.isVisible("discard")) << "the deal is over before the touch";
+    app.tapAt(Director::getInstance()->getWinSize().center());
+    waitForRequest(Op::Idle);
+    app.waitFor("discard");
+    const auto* ring = dynamic_cast<RadialProgress*>(app.find("turnRing"));
+    ASSERT_TRUE(ring);
+    app.waitUntil([&] { return !table.isTurnOf(server.player()); }, 30, "the server to move for the player");
+    EXPECT_TRUE(!ring->isShown() || ring->getPercentage() < 1) << ring->getPercentage() << "% of the ring is left";
+}
+
 // The tap that tells the server that the player is back also presses what it touched, so one missed turn costs no seat.
 TEST_F(Game, APassAfterAMissedTurnAnswersAndPassesAndKeepsTheSeat)
 {

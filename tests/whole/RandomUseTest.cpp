@@ -88,11 +88,14 @@ TEST_P(RandomUse, BreaksNothing)
     logIn();
 
     constexpr int kActionsInVisit = 40;
+    constexpr double kSceneSeconds = 30;
     const int visits = fromEnvironment("TOLVY_TEST_ACTIONS", 640) / kActionsInVisit;
     std::set<SceneId> seen;
     for (int i = 0; i < visits; ++i) {
-        visit(kScenes[i % std::size(kScenes)]);
-        app.step();
+        const SceneId scene = kScenes[i % std::size(kScenes)];
+        visit(scene);
+        // A scene may take a while to come, on a loaded machine or behind a delayed reply.
+        app.waitUntil([&] { return app.sceneId() == scene; }, kSceneSeconds, "the scene");
         seen.insert(app.sceneId());
         for (int action = 0; action < kActionsInVisit; ++action)
             act();

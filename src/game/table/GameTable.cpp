@@ -63,8 +63,10 @@ void GameTable::initContent()
     chat_ = addTo(this, named("tableChat", TableChat::create(this)));
 
     TUI::onScreenTouch(this, [this](Vec2, bool) {
-        if (std::exchange(data_->idle, false))
+        if (std::exchange(data_->idle, false)) {
+            data_->backFromIdleAt = GameTime::getTime();
             IngameIdleCommand::send();
+        }
         return false;
     });
     ChatManager::getInstance()->addHandler(&chatHandler_);

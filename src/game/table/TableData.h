@@ -49,6 +49,11 @@ public:
 
     /// The server has found the player idle, and there has been no touch since.
     bool idle = false;
+    /// When a touch last told the server that the player is back; -1 before any.
+    float backFromIdleAt = -1;
+    /// Whether the server still had the player idle at that time, when it gave a turn then: a touch on the way of the
+    /// turn's event, or of its animations, comes too late for it.
+    bool wasIdleAt(float time) const { return idle || backFromIdleAt >= time; }
     /// The server has taken the player off the table.
     bool leaving = false;
 

@@ -225,7 +225,7 @@ void FlipCoinScene::initCoin(Node* table)
     tails_->setVisible(false);
     restCoin();
 
-    coin_ = put(table, FlipCoinAnimationData::createFlippingCoin());
+    coin_ = named("flyingCoin", put(table, FlipCoinAnimationData::createFlippingCoin()));
     coin_->setAnchor({0.5f, 0.5f});
     coin_->setVisible(false);
     coin_->onCompleted([this] { flipping_animation_Completed(); });

@@ -105,7 +105,7 @@ Node* ShopScene::initTheTab()
     addRow(kButtonRow, {named("clearCard", Buttons::cancel(Text::ClearForm, clear, width, height))->getNode(),
                         named("topUp", Buttons::confirm(Text::TopUp, send, width, height))->getNode()});
     form->updateLayout();
-    return placeKept(body_, form->getNode(), Align::MiddleCenter);
+    return addAndKeepPlaced(body_, form->getNode(), Align::MiddleCenter);
 }
 
 std::vector<Node*> ShopScene::initNhaCCThe()

@@ -52,7 +52,7 @@ void ShopScene::initTabs()
     if (Features::iap())
         tabs_->addTab(R::text(Text::BuyCoins), initIAPTab());
     tabs_->updateLayout();
-    placeKept(header_, tabs_->getNode(), Align::MiddleCenter);
+    addAndKeepPlaced(header_, tabs_->getNode(), Align::MiddleCenter);
 }
 
 void ShopScene::initFooterButtons()

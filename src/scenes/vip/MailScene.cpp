@@ -146,9 +146,9 @@ void MailScene::addReplyBar(Node* content)
     });
 
     Node* send = named("sendReply", Buttons::simple(Picture::MailSendButton, [this] { onReply(); }))->getNode();
-    placeKept(bar, send, Align::TopRight, {-kSendInset, kSendInset});
+    addAndKeepPlaced(bar, send, Align::TopRight, {-kSendInset, kSendInset});
     clearButton_ = named("clearReply", Buttons::simple(Picture::MailClearButton, [this] { clearReply(); }))->getNode();
-    placeKept(bar, clearButton_.get(), Align::MiddleRight, {-kSendInset - TUI::width(send) - kGap, 0});
+    addAndKeepPlaced(bar, clearButton_.get(), Align::MiddleRight, {-kSendInset - TUI::width(send) - kGap, 0});
     TUI::hide(clearButton_);
 
     const float buttons = TUI::width(send) + TUI::width(clearButton_) + 2 * kGap;

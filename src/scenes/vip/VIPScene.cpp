@@ -68,7 +68,7 @@ void VIPScene::initHeader(Node* content)
 {
     header_ = place(content, SceneHeader::tabStyle("", TUI::width(content), false), Align::TopLeft);
     ButtonBase* ranking = named("vipRanking", Buttons::simple(Picture::VipRankingButton, Dialogs::vipRanking));
-    placeKept(header_, ranking->getNode(), Align::MiddleRight, {-kRankingInset, 0});
+    addAndKeepPlaced(header_, ranking->getNode(), Align::MiddleRight, {-kRankingInset, 0});
 }
 
 void VIPScene::initTabs(Node* content)
@@ -78,9 +78,9 @@ void VIPScene::initTabs(Node* content)
     if (!Features::isSimpleTheme()) {
         addTab(Tab::Inbox, Text::InboxTab, createVipInboxTab(content));
         addTab(Tab::WriteMail, Text::WriteMailTab, createSentMailTab(content));
-        inboxBadge_ =
-            placeKept(tabs_->getHeader(kInboxTab), named("inboxBadge", TSprite::sprite(Picture::NotificationBadge)),
-                      Align::TopRight, kBadgeOffset);
+        inboxBadge_ = addAndKeepPlaced(tabs_->getHeader(kInboxTab),
+                                       named("inboxBadge", TSprite::sprite(Picture::NotificationBadge)),
+                                       Align::TopRight, kBadgeOffset);
         TUI::hide(inboxBadge_);
     }
     if (Features::events())

@@ -18,9 +18,9 @@ Child* place(Node* parent, Child* child, Align where, Vec2 offset = {})
     return child;
 }
 
-/// Like `place`, and the child keeps to that point of its parent when the screen takes another shape.
+/// Adds the child like `place`, and keeps it on that point of its parent when the screen takes another shape.
 template <class Child>
-Child* placeKept(Node* parent, Child* child, Align where, Vec2 offset = {})
+Child* addAndKeepPlaced(Node* parent, Child* child, Align where, Vec2 offset = {})
 {
     parent->addChild(child);
     TUI::keepPlaced(child, [child, where, offset] { TUI::relative(child, where, where, offset); });

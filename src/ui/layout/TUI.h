@@ -391,10 +391,14 @@ void anchorPosY(Node* node, Align part, float y);
 // Placing again for a new shape of the screen
 
 /// Runs the placing now, and again each time the screen takes another shape. The node keeps it and it goes with the
-/// node, so it may refer to the node and to its ancestors, not to anything that could go first.
+/// node, so it may refer to whatever lives at least as long as the node: the node itself, its ancestors, and what an
+/// ancestor keeps for as long as it lives, such as a sibling or a node below a sibling (a mark over a seat is placed
+/// by the seat's avatar, and a bar by the buttons beside it). It must not refer to what may go first, such as a cell
+/// that a list takes back or a dialog.
 void keepPlaced(Node* node, std::function<void()> place);
 /// Runs the kept placings of the node and of everything below it, each node's before its children's, so that a child
-/// is placed in its parent's new size.
+/// is placed in its parent's new size. Siblings come in drawing order, so a placing that reads where another node lies
+/// sees it placed again only when that node comes first, as an ancestor's earlier child does.
 void placeAgain(Node* root);
 
 // Small makers and tests

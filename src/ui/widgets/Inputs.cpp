@@ -59,11 +59,12 @@ Node* tabHeader(int index, const std::string& title, float fontSize, float width
         TUI::width(background, TUI::width(header));
         TUI::alignTopLeft(background);
     });
-    placeKept(header, Labels::text(title, fontSize), Align::MiddleCenter);
+    addAndKeepPlaced(header, Labels::text(title, fontSize), Align::MiddleCenter);
 
     const Picture corner = decorated ? Picture::TitleOrnament : Picture::Blank;
-    placeKept(header, TSprite::sprite(corner), Align::MiddleLeft, {kTabCornerInset, 0})->setTag(kTabLeftCorner);
-    placeKept(header, TSprite::sprite(corner), Align::MiddleRight, {-kTabCornerInset, 0})->setTag(kTabRightCorner);
+    addAndKeepPlaced(header, TSprite::sprite(corner), Align::MiddleLeft, {kTabCornerInset, 0})->setTag(kTabLeftCorner);
+    addAndKeepPlaced(header, TSprite::sprite(corner), Align::MiddleRight, {-kTabCornerInset, 0})
+        ->setTag(kTabRightCorner);
 
     for (const Align edge : {Align::MiddleRight, Align::MiddleLeft}) {
         if (edge == Align::MiddleRight || index == 0) {

@@ -2,22 +2,19 @@
 // of its own. ctest starts one for every test; a program started by hand with more than one test to run starts itself
 // again for each of them, a few at a time, and sums up as GoogleTest would.
 
+#include "support/OtherProcess.h"
 #include "support/Sandbox.h"
 
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace tolvy {
 namespace {
@@ -100,21 +97,11 @@ private:
     {
         std::vector<std::string> words = arguments_;
         words.push_back("--gtest_filter=" + test);
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t pid = -1;
-        if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ) != 0) {
+        const pid_t pid = startThisProgram(std::move(words), currentSettings(), output);
+        if (pid < 0) {
             std::cerr << "cannot start " << test << std::endl;
             std::exit(EXIT_FAILURE);
         }
-        posix_spawn_file_actions_destroy(&actions);
         return pid;
     }
 

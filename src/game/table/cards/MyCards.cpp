@@ -49,12 +49,6 @@ void MyCards::sort()
     }
 }
 
-int MyCards::indexOf(TableCard* card) const
-{
-    const auto found = std::ranges::find(cards_, card);
-    return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
-}
-
 void MyCards::setCustomOrder(TableCard* card, int index)
 {
     if (indexOf(card) < 0 || indexOf(card) == index)
@@ -101,23 +95,28 @@ Hand* MyCards::getDiscardHand() const
     return hand->canPlay() ? hand : nullptr;
 }
 
-void MyCards::lift(const CardData* value, float height)
+Vec2 MyCards::restingPlace(TableCard* card, int slot) const
+{
+    const Vec2 place = TableCards::restingPlace(card, slot);
+    return selection_->isSelected(card->getValue()) ? place + Vec2(0, kSelectedRise) : place;
+}
+
+void MyCards::lift(const CardData* value)
 {
     if (TableCard* card = getCard(value))
-        NodeAction::create(card, step::glide(kRiseSeconds, getLayout()->getPos(indexOf(card), card) + Vec2(0, height)))
-            ->run();
+        NodeAction::create(card, flyHome(card, kRiseSeconds)->eased(Effects::settle()))->run();
 }
 
 void MyCards::selectCard(CardData* value)
 {
     if (selection_->select(value))
-        lift(value, kSelectedRise);
+        lift(value);
 }
 
 void MyCards::deselectCard(CardData* value)
 {
     if (selection_->deselect(value))
-        lift(value, 0);
+        lift(value);
 }
 
 void MyCards::toggleCardSelection(CardData* value)
@@ -133,7 +132,7 @@ void MyCards::clearSelection()
         return;
     selection_->deselectAll();
     for (const CardData* value : selected)
-        lift(value, 0);
+        lift(value);
     whenSelectionChanged();
 }
 
@@ -142,7 +141,7 @@ void MyCards::setSelection(const RetainedCards& values)
     clearSelection();
     selection_->setSelection(values);
     for (const CardData* value : values)
-        lift(value, kSelectedRise);
+        lift(value);
     SoundMap::play(Sound::SelectCards);
     whenSelectionChanged();
 }

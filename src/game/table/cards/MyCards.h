@@ -16,6 +16,9 @@ public:
     MyCards(TableSeat* seat, CardsFormat* format);
 
     void setCardValues(const CardList& values) override;
+    /// A selected card stands raised.
+    Vec2 restingPlace(TableCard* card, int slot) const override;
+    using TableCards::restingPlace;
     CardViews takeCards(const CardList& values) override;
     /// Goes on to the next arrangement.
     void sort() override;
@@ -40,10 +43,10 @@ public:
     void onSelectionChanged(Callback hook) { selectionChanged_ = std::move(hook); }
 
 private:
-    void lift(const CardData* value, float height);
+    /// Takes the card to where it rests now that it is selected or not.
+    void lift(const CardData* value);
     void settle(ScriptAction* turn);
     void quickSelect(CardData* tapped);
-    int indexOf(TableCard* card) const;
     void whenSelectionChanged() const;
 
     bool whenTouched(const Touch* touch);

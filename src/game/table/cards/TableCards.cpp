@@ -20,6 +20,12 @@ TableCard* TableCards::getCard(const CardData* value) const
     return found == cards_.end() ? nullptr : *found;
 }
 
+int TableCards::indexOf(const TableCard* card) const
+{
+    const auto found = std::ranges::find(cards_, card);
+    return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
+}
+
 CardViews TableCards::getCards(const CardList& values) const
 {
     CardViews views;
@@ -40,6 +46,7 @@ void TableCards::clear()
 {
     hideCards();
     cards_.clear();
+    gathered_ = false;
     layout_->update(0);
     setCardCount(0);
 }
@@ -122,17 +129,43 @@ ScriptAction* TableCards::reorder()
 
 void TableCards::placeAgain()
 {
-    layout_->update(size());
-    for (int i = 0; i < size(); ++i) {
-        cards_[i]->setCardSize(getCardSize());
-        cards_[i]->setPosition(layout_->getPos(i, cards_[i]));
+    layout_->updateLayout();
+    for (TableCard* card : cards_) {
+        card->setCardSize(getCardSize());
+        card->setPosition(restingPlace(card));
     }
+}
+
+Vec2 TableCards::restingPlace(TableCard* card, int slot) const
+{
+    // The place of a card depends on its size, so it is taken at the size that the card has once it is home.
+    const Vec2 scale{card->getScaleX(), card->getScaleY()};
+    card->setCardSize(getCardSize());
+    const Vec2 place = layout_->getPos(gathered_ ? 0 : std::max(0, slot), card);
+    card->setScale(scale.x, scale.y);
+    return place;
+}
+
+Tween* TableCards::flyHome(TableCard* card, float seconds, int slot) const
+{
+    return act::moveTo(seconds, [this, card, slot, home = card->getPosition()]() mutable {
+        // A card that the row gives up on the way keeps to the last place that it had.
+        if (slot != kOwnSlot || indexOf(card) >= 0)
+            home = restingPlace(card, slot == kOwnSlot ? indexOf(card) : slot);
+        return home;
+    });
+}
+
+Tween* TableCards::growHome(float seconds) const
+{
+    return act::scaleTo(seconds, [this] { return CardPack::getCardScale(getCardSize()); });
 }
 
 ScriptAction* TableCards::arrange(float duration, float stagger)
 {
     if (empty())
         return step::nothing();
+    gathered_ = false;
     layout_->update(size());
     SpawnAction* moves = step::together({step::call([this] { raiseCards(); }, Key::RestackStep)});
     for (int i = 0; i < size(); ++i) {
@@ -140,11 +173,10 @@ ScriptAction* TableCards::arrange(float duration, float stagger)
         card->setCardSize(getCardSize());
         card->setVisible(true);
         card->setRotation(0);
-        const Vec2 place = layout_->getPos(i, card);
         if (duration <= 0)
-            card->setPosition(place);
+            card->setPosition(restingPlace(card, i));
         else
-            moves->add(NodeAction::create(card, step::glide(duration + i * stagger, place),
+            moves->add(NodeAction::create(card, flyHome(card, duration + i * stagger)->eased(Effects::settle()),
                                           Formats::format(Key::ArrangeCardStep, i)));
     }
     return moves;

@@ -22,6 +22,8 @@ public:
     TableCard* getCard(const CardData* value) const;
     CardViews getCards(const CardList& values) const;
     CardList getCardValues() const { return TableCard::getValues(cards_); }
+    /// -1 when the row does not have it.
+    int indexOf(const TableCard* card) const;
 
     void hideCards() { setCardsVisible(false); }
     void showCards() { setCardsVisible(true); }
@@ -43,9 +45,23 @@ public:
     ScriptAction* reorder();
     /// Without a duration the cards are put in place at once.
     ScriptAction* arrange(float duration, float stagger);
-    /// Puts the cards at once where the row's layout has them now, and in its size, for a row that has moved or whose
-    /// cards have another size.
+    /// Puts the cards at once where they rest, and in the row's size, for a row that has moved or whose cards have
+    /// another size. The row stays laid out for as many cards as before, since the cards still on their way count.
     virtual void placeAgain();
+
+    /// Where a card of the row rests, in its parent's space and once it has the row's size: on that slot, or on the
+    /// first while the row is gathered. The first arrangement, the placing again and every flight that lands on the
+    /// row all ask here.
+    virtual Vec2 restingPlace(TableCard* card, int slot) const;
+    /// On the card's own slot.
+    Vec2 restingPlace(TableCard* card) const { return restingPlace(card, indexOf(card)); }
+    /// Takes the card to where it rests, on its own slot or on the one given. The place is asked for again in every
+    /// frame, so a card still on its way when the screen changes shape lands where the row now lies.
+    Tween* flyHome(TableCard* card, float seconds, int slot = kOwnSlot) const;
+    /// Takes the card to the row's size, as the row has it in every frame.
+    Tween* growHome(float seconds) const;
+    /// The cards that land from now on lie on the first slot, until the row is next arranged.
+    void gather() { gathered_ = true; }
 
     void onSizeChanged(Callback hook) { sizeChanged_ = std::move(hook); }
     void onCardChanged(Callback hook) { cardChanged_ = std::move(hook); }
@@ -65,12 +81,15 @@ protected:
     CardViews cards_;
 
 private:
+    static constexpr int kOwnSlot = -1;
+
     void setCardsVisible(bool visible);
     void pileUp();
 
     Retained<Cards> layout_;
     Callback sizeChanged_;
     Callback cardChanged_;
+    bool gathered_ = false;
 };
 
 } // namespace tolvy

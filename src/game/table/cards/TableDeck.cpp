@@ -21,16 +21,6 @@ constexpr float kBannerScale = 0.7f;
 constexpr float kDealtAngle = 45;
 constexpr float kDealtOpacity = 0.6f;
 
-/// Where the card has to go to lie on the row's slot, once it has shrunk or grown to the row's size.
-Vec2 placeInRow(TableCard* card, const TableCards* row, int slot)
-{
-    const float scale = card->getScaleX();
-    card->setCardSize(row->getCardSize());
-    const Vec2 place = row->getLayout()->getPos(slot, card);
-    card->setScale(scale);
-    return place;
-}
-
 /// What the player calls out, where the play beats nothing special.
 Sound callFor(const Hand* hand, bool answers)
 {
@@ -46,9 +36,11 @@ void TableDeck::initContent()
 {
     banner_ = addHidden(this, named("specialHand", createAnimation(Animation::Banner)));
     banner_->setScale(kBannerScale);
+    TUI::keepPlaced(banner_, [this] { TUI::center(banner_, kBannerOffset); });
     bannerTitle_ = addTo(banner_, createAnimation(Animation::HandName));
     TUI::center(bannerTitle_);
     jackpot_ = addHidden(this, named("jackpotBurst", createAnimation(Animation::Jackpot)));
+    TUI::keepPlaced(jackpot_, [this] { TUI::center(jackpot_); });
     jackpot_->onCompleted([this] { jackpot_->play(R::text(Clip::Two)); });
     initCards();
 }
@@ -70,6 +62,11 @@ void TableDeck::initCards()
 
 void TableDeck::placeCardsAgain(const std::vector<TableSeat*>& seats)
 {
+    // The cards that wait to be dealt set out from the middle.
+    for (TableCard* card : pack_->getAll()) {
+        if (!card->isVisible())
+            TUI::center(card);
+    }
     for (TableSeat* seat : seats)
         seat->getCards()->placeAgain();
     middle_->placeAgain();
@@ -123,20 +120,21 @@ ScriptAction* TableDeck::dealCards(const std::vector<TableSeat*>& seats)
 {
     const TableSeat* mine = table_->getSeats()->getMySeat();
     for (TableSeat* seat : seats) {
-        seat->getCards()->clear();
-        seat->getCards()->getLayout()->setSpread(seat == mine);
-        seat->getCards()->getLayout()->update(CardPack::kCardsInHand);
+        TableCards* row = seat->getCards();
+        row->clear();
+        row->getLayout()->setSpread(seat == mine);
+        row->getLayout()->update(CardPack::kCardsInHand);
+        // The own cards land on one spot, and are spread once they are turned up.
+        if (seat == mine)
+            row->gather();
     }
 
     const int players = static_cast<int>(seats.size());
     const float stagger = step::seconds(Setting::DealStagger) / std::max(1, players - 1);
     const CardViews cards = takeCards(CardPack::kCardsInHand * players);
     SpawnAction* flights = step::together({});
-    for (int i = 0; i < std::ssize(cards); ++i) {
-        // The own cards land on one spot, and are spread once they are turned up.
-        TableSeat* seat = seats[i % players];
-        flights->add(dealCard(cards[i], seat->getCards(), seat == mine ? 0 : i / players, i * stagger));
-    }
+    for (int i = 0; i < std::ssize(cards); ++i)
+        flights->add(dealCard(cards[i], seats[i % players]->getCards(), i / players, i * stagger));
 
     const auto startSound = [this] {
         dealSound_ = dealSound_ ? dealSound_ : SoundMap::getInstance()->get(Sound::Deal);
@@ -150,9 +148,8 @@ ScriptAction* TableDeck::dealCards(const std::vector<TableSeat*>& seats)
 ScriptAction* TableDeck::dealCard(TableCard* card, TableCards* row, int slot, float delay)
 {
     const float seconds = step::seconds(Setting::DealSeconds);
-    Action* flight = act::spawn({act::moveTo(seconds, placeInRow(card, row, slot)),
-                                 act::scaleTo(seconds, CardPack::getCardScale(row->getCardSize())),
-                                 act::rotateTo(seconds, 0), act::fadeTo(seconds * 2 / 3, 255)});
+    Action* flight = act::spawn({row->flyHome(card, seconds, slot), row->growHome(seconds), act::rotateTo(seconds, 0),
+                                 act::fadeTo(seconds * 2 / 3, 255)});
     card->setRotation(kDealtAngle);
     TUI::opacity(card, kDealtOpacity);
     card->setVisible(false);
@@ -177,9 +174,8 @@ ScriptAction* TableDeck::play(const CardViews& cards)
     for (int i = 0; i < std::ssize(cards); ++i) {
         TableCard* card = cards[i];
         card->reveal();
-        Action* flight =
-            act::spawn({step::glide(seconds, placeInRow(card, middle_, i)),
-                        act::scaleTo(seconds, CardPack::getCardScale(middle_->getCardSize()))->eased(ease::backIn)});
+        Action* flight = act::spawn({middle_->flyHome(card, seconds, i)->eased(Effects::settle()),
+                                     middle_->growHome(seconds)->eased(ease::backIn)});
         flights->add(
             NodeAction::create(card, act::sequence({act::delay(i * step::seconds(Setting::PlayStagger)), flight}),
                                Formats::format(Key::PlayCardStep, CardData::toString(card->getValue(), false))));
@@ -240,7 +236,6 @@ void TableDeck::showSpecialHand(const std::string& name)
 {
     hideSpecialHand();
     raise(banner_);
-    TUI::center(banner_, kBannerOffset);
     banner_->setVisible(true);
     bannerTitle_->play(name);
     bannerTitle_->onCompleted([this, name] { bannerTitle_->play(Formats::format(Token::IdleClipOf, name)); });
@@ -256,7 +251,6 @@ ScriptAction* TableDeck::showJackpot(int64_t amount)
 {
     return step::later([this, amount] {
         jackpot_->play(R::text(Clip::One));
-        TUI::center(jackpot_);
         raise(jackpot_);
         jackpot_->setVisible(true);
         if (Node* slot = jackpot_->getNodeBySlotName(R::text(Rig::AmountSlot))) {

@@ -257,7 +257,8 @@ void TableChat::addChatEmoticon(TableSeat* seat, const EmoticonData* emoticon)
     TUI::remove(deck->getChildByTag(tag));
     DBNode* face = named(R::text(Key::SeatEmoticon), createAnimation(Animation::Emoticon, emoticon->clip));
     deck->addChild(face, TableDeck::nextZorder() + kAboveCards, tag);
-    TUI::alignCenter(face, seat->getAvatar());
+    // The seat goes with the table, and outlives the face.
+    TUI::keepPlaced(face, [face, avatar = static_cast<Node*>(seat->getAvatar())] { TUI::alignCenter(face, avatar); });
     face->loop(emoticon->clip, AppSettings::getInstance()->getInt(Setting::EmoticonLoops),
                [face] { face->runAction(act::removeSelf()); });
 }
@@ -270,10 +271,13 @@ void TableChat::addChatBalloon(TableSeat* seat, const ChatData* chat)
                                         Formats::format(Key::ChatBalloon, static_cast<int>(seat->position)));
     Node* balloon = toast->getNode();
     table_->getDeck()->addChild(balloon, TableDeck::nextZorder() + kAboveCards);
-    if (side == Align::Top)
-        TUI::onBottom(balloon, seat->getAvatar(), Align::Left, {0, kBalloonGap});
-    else
-        TUI::onTop(balloon, seat->getAvatar(), side, {0, -kBalloonGap});
+    // The seat goes with the table, and outlives the balloon.
+    TUI::keepPlaced(balloon, [balloon, side, avatar = static_cast<Node*>(seat->getAvatar())] {
+        if (side == Align::Top)
+            TUI::onBottom(balloon, avatar, Align::Left, {0, kBalloonGap});
+        else
+            TUI::onTop(balloon, avatar, side, {0, -kBalloonGap});
+    });
     Toasts::add(toast);
 }
 

@@ -28,13 +28,18 @@ void setAmount(BitmapLabel* label, int64_t amount)
     label->setScale(kAmountWidth / std::max(kAmountWidth, label->getContentSize().width));
 }
 
-/// Takes the node to the right now; the step brings it bouncing back.
+/// Takes the node to the right of where it rests now; the step brings it bouncing back.
+ScriptAction* bounceIn(Node* node, float distance, float delay, Key name, std::function<Vec2()> home)
+{
+    node->setPosition(home() + Vec2(distance, 0));
+    Action* back = act::moveTo(kSlideSeconds, std::move(home))->eased(ease::bounceOut);
+    return NodeAction::create(node, act::sequence({act::show(), act::delay(delay), back}), R::text(name));
+}
+
+/// Where it is now.
 ScriptAction* bounceIn(Node* node, float distance, float delay, Key name)
 {
-    const Vec2 home = node->getPosition();
-    node->setPosition(home + Vec2(distance, 0));
-    Action* back = act::moveTo(kSlideSeconds, home)->eased(ease::bounceOut);
-    return NodeAction::create(node, act::sequence({act::show(), act::delay(delay), back}), R::text(name));
+    return bounceIn(node, distance, delay, name, [home = node->getPosition()] { return home; });
 }
 
 } // namespace
@@ -63,7 +68,21 @@ Grid* OtherStates::createPanel(const std::string& name, const std::vector<Node*>
     Grid* panel = named(name, Grid::create());
     panel->addCells(rows);
     addHidden(seat_->getTable()->getDeck(), panel->getNode());
+    // The seats are placed before the deck's children, so the avatar is where it now lies.
+    TUI::keepPlaced(panel->getNode(), [this, panel] { place(panel); });
     return panel;
+}
+
+Vec2 OtherStates::restingPlace(const Grid* panel) const
+{
+    Node* node = panel->getNode();
+    return TUI::pos(node) + TUI::getOffset(node, Align::MiddleCenter, Align::MiddleCenter, seat_->getAvatar());
+}
+
+void OtherStates::place(Grid* panel) const
+{
+    panel->getNode()->setPosition(restingPlace(panel));
+    panel->ensureVisible({});
 }
 
 OtherStates::Outcome OtherStates::createOutcome(const std::string& name, BitmapLabel* amount, Picture mark) const
@@ -77,9 +96,9 @@ void OtherStates::show(Grid* panel, Vec2 offset) const
 {
     panel->getNode()->setVisible(true);
     panel->updateLayout();
-    TUI::alignCenter(panel->getNode(), seat_->getAvatar(), offset);
+    place(panel);
+    panel->getNode()->setPosition(panel->getNode()->getPosition() + Vec2(offset.x, -offset.y));
     TableDeck::raise(panel->getNode());
-    panel->ensureVisible({});
 }
 
 void OtherStates::showAlone(Grid* panel)
@@ -113,8 +132,9 @@ float OtherStates::marksRight() const
 {
     float right = 0;
     for (Grid* panel : marks()) {
-        if (panel->getNode()->isVisible())
-            right = std::max(right, TUI::rightMost(panel->getNode()));
+        Node* node = panel->getNode();
+        if (node->isVisible())
+            right = std::max(right, TUI::rightMost(node) + restingPlace(panel).x - TUI::posX(node));
     }
     return right;
 }
@@ -159,7 +179,7 @@ ScriptAction* OtherStates::showMoneyChange(int64_t amount)
         loss_->setVisible(amount < 0);
     }
     show(moneyChange_, {0, kMoneyRise});
-    Action* rise = act::moveBy(kSlideSeconds, {0, kMoneyRise})->eased(Effects::settle());
+    Action* rise = act::moveTo(kSlideSeconds, [this] { return restingPlace(moneyChange_); })->eased(Effects::settle());
     return NodeAction::create(moneyChange_->getNode(), act::sequence({rise, act::delay(kMoneySeconds), act::hide()}));
 }
 
@@ -173,7 +193,20 @@ Node* MyStates::createBanner(const std::string& name, Picture ground, Picture wo
 {
     Node* banner = addHidden(seat_->getTable()->getDeck(), named(name, TSprite::sprite(ground)));
     TUI::center(addTo(banner, TSprite::sprite(words)));
+    TUI::keepPlaced(banner, [this, banner] { banner->setPosition(restingPlace(banner)); });
     return banner;
+}
+
+Vec2 MyStates::restingPlace(Node* banner) const
+{
+    // Centred on the seat where there is room. On a narrower screen it moves off the own mark, and shrinks to what is
+    // left before the edge.
+    const float left = marksRight() + kBannerGap;
+    const float room = TUI::width(banner->getParent()) - kBannerGap - left;
+    banner->setScale(std::min(1.f, room / banner->getContentSize().width));
+    Vec2 place = TUI::pos(banner) + TUI::getOffset(banner, Align::MiddleCenter, Align::MiddleCenter, seat_);
+    place.x = std::max(place.x, left + TUI::fullWidth(banner) * TUI::anchorX(banner));
+    return place;
 }
 
 void MyStates::hideAll()
@@ -196,16 +229,8 @@ ScriptAction* MyStates::showLose(int64_t amount)
 ScriptAction* MyStates::showBanner(Node* banner, Key name) const
 {
     return step::later([this, banner, name] {
-        // Centred on the seat where there is room. On a narrower screen it moves off the own mark, and shrinks to what
-        // is left before the edge.
-        const float left = marksRight() + kBannerGap;
-        const float room = TUI::width(banner->getParent()) - kBannerGap - left;
-        banner->setScale(std::min(1.f, room / banner->getContentSize().width));
-        TUI::alignCenter(banner, seat_);
-        if (TUI::left(banner) < left)
-            TUI::left(banner, left);
         TableDeck::raise(banner);
-        return bounceIn(banner, kBannerSlide, kBannerDelay, name);
+        return bounceIn(banner, kBannerSlide, kBannerDelay, name, [this, banner] { return restingPlace(banner); });
     });
 }
 

@@ -50,7 +50,7 @@ public:
     void raise() override;
 
 protected:
-    /// The right edge of the marks that show over the avatar, in the deck's space; 0 when none shows.
+    /// The right edge of the marks that show over the avatar, where they rest, in the deck's space; 0 when none shows.
     float marksRight() const;
 
 private:
@@ -62,6 +62,10 @@ private:
     };
 
     Grid* createPanel(const std::string& name, const std::vector<Node*>& rows) const;
+    /// Where a mark rests: centred on the avatar, wherever the seat now lies. The showing and the placing again for a
+    /// new shape of the screen both ask here.
+    Vec2 restingPlace(const Grid* panel) const;
+    void place(Grid* panel) const;
     Outcome createOutcome(const std::string& name, BitmapLabel* amount, Picture mark) const;
     void show(Grid* panel, Vec2 offset = {}) const;
     void showAlone(Grid* panel);
@@ -91,6 +95,8 @@ public:
 
 private:
     Node* createBanner(const std::string& name, Picture ground, Picture words) const;
+    /// Where a banner rests, and the size that it has there.
+    Vec2 restingPlace(Node* banner) const;
     ScriptAction* showBanner(Node* banner, Key name) const;
 
     Retained<Node> winBanner_;

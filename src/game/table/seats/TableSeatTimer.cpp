@@ -21,11 +21,12 @@ constexpr float kDegreesPerSide = 90;
 
 void TableSeatTimer::start(float duration, float startedAt)
 {
-    const bool isIdle = seat_->isMine() && seat_->getTable()->getData()->idle;
-    const auto turn = static_cast<float>(
-        AppSettings::getInstance()->getInt(isIdle ? Setting::IdleTurnSeconds : Setting::TurnSeconds));
     const float now = GameTime::getTime();
     const float begin = startedAt > 0 ? startedAt : now;
+    // The server gives an idle player a shorter turn, as it had the player when it gave the turn.
+    const bool isIdle = seat_->isMine() && seat_->getTable()->getData()->wasIdleAt(begin);
+    const auto turn = static_cast<float>(
+        AppSettings::getInstance()->getInt(isIdle ? Setting::IdleTurnSeconds : Setting::TurnSeconds));
     end_ = begin + (duration < 0 ? turn : duration);
     // The ring starts full, however much of the turn the animations have taken.
     base_ = turn - (now - begin);

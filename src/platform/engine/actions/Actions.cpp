@@ -142,6 +142,15 @@ Tween::Begin towards(Value to, Get get, Set set)
     };
 }
 
+/// From the value that the node has at the start to wherever `to` says in each frame.
+template <class Value, class Get, class Set>
+Tween::Begin following(std::function<Value()> to, Get get, Set set)
+{
+    return [=](Node* node) -> Tween::Apply {
+        return [=, from = Value(get(node))](float share) { set(node, from * (1 - share) + to() * share); };
+    };
+}
+
 /// Adds `amount` bit by bit, so that several such changes of one node add up.
 template <class Value, class Add>
 Tween* changeBy(float seconds, Value amount, Add add)
@@ -175,6 +184,12 @@ Tween* moveTo(float seconds, Vec2 position)
     return make<Tween>(seconds, towards(position, std::mem_fn(&Node::getPosition), place));
 }
 
+Tween* moveTo(float seconds, std::function<Vec2()> position)
+{
+    const auto place = [](Node* node, Vec2 now) { node->setPosition(now); };
+    return make<Tween>(seconds, following(std::move(position), std::mem_fn(&Node::getPosition), place));
+}
+
 Tween* moveBy(float seconds, Vec2 offset)
 {
     return changeBy(seconds, offset, [](Node* node, Vec2 step) { node->setPosition(node->getPosition() + step); });
@@ -183,6 +198,12 @@ Tween* moveBy(float seconds, Vec2 offset)
 Tween* scaleTo(float seconds, float scale)
 {
     return scaleTo(seconds, scale, scale);
+}
+
+Tween* scaleTo(float seconds, std::function<float()> scale)
+{
+    const auto set = [](Node* node, float now) { node->setScale(now); };
+    return make<Tween>(seconds, following(std::move(scale), std::mem_fn(&Node::getScaleX), set));
 }
 
 Tween* scaleTo(float seconds, float scaleX, float scaleY)

@@ -10,9 +10,13 @@
 namespace tolvy::act {
 
 Tween* moveTo(float seconds, Vec2 position);
+/// Toward a place that is asked for again in every frame, so that the move ends on it even when it moves meanwhile.
+Tween* moveTo(float seconds, std::function<Vec2()> position);
 Tween* moveBy(float seconds, Vec2 offset);
 Tween* scaleTo(float seconds, float scale);
 Tween* scaleTo(float seconds, float scaleX, float scaleY);
+/// Toward a scale that is asked for again in every frame.
+Tween* scaleTo(float seconds, std::function<float()> scale);
 Tween* rotateTo(float seconds, float degrees);
 Tween* rotateBy(float seconds, float degrees);
 Tween* fadeTo(float seconds, uint8_t opacity);
