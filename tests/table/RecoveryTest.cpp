@@ -4,8 +4,6 @@
 #include "core/text/R.h"
 #include "ids/Text.h"
 #include "network/commands/ShopCommands.h"
-#include "network/connection/NetworkHandlerDefault.h"
-#include "network/wire/BKEvent.h"
 #include "table/TableScenario.h"
 
 namespace tolvy {
@@ -153,19 +151,6 @@ protected:
     {
         for (int index = first; index < end; ++index)
             ASSERT_TRUE(server.table().play(parseCards(ShortGame::kMoves[index])));
-    }
-
-    void awayWhile(const std::function<void()>& meanwhile)
-    {
-        app.background();
-        meanwhile();
-        constexpr auto kMarker = static_cast<Op>(241);
-        server.push(Message(kMarker));
-        app.waitUntil([] {
-            const auto events = NetworkHandlerDefault::getEvents();
-            return !events.empty() && static_cast<uint8_t>(events.back()->getType()) == static_cast<uint8_t>(kMarker);
-        });
-        app.foreground();
     }
 };
 
