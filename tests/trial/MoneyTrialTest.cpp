@@ -231,6 +231,7 @@ private:
     void signIn(size_t person);
     void signOut();
     void visit(SceneId scene);
+    void enterFootball();
     void press(const Driver::Widget& widget, TDialog* keep = nullptr);
     /// Waits for a dialog that says one of these, reads what else comes first, and presses that answer's button.
     struct Answer {
@@ -659,7 +660,7 @@ void MoneyTrial::betOnFootball()
     const int64_t stake =
         kLeastFootballStake * (1 + pick(std::min<int64_t>(3, client()->getGold() / kLeastFootballStake)));
     tell(fmt::format("football bet of {} on match {}, kind {}", stake, match, kind));
-    visit(SceneId::FootballBet);
+    enterFootball();
     press(fmt::format("match{}kind{}", match, kind));
     TDialog* dialog = app.waitForDialog();
     const Weak<TDialog> shown = dialog;
@@ -679,6 +680,14 @@ void MoneyTrial::betOnFootball()
     }
 }
 
+/// Anew, since the scene asks for its lists as it opens, and shows the matches first.
+void MoneyTrial::enterFootball()
+{
+    if (app.sceneId() == SceneId::FootballBet)
+        visit(SceneId::MainLobby);
+    visit(SceneId::FootballBet);
+}
+
 void MoneyTrial::claimFootball()
 {
     Bookmaker& book = server.state<Bookmaker>();
@@ -692,10 +701,7 @@ void MoneyTrial::claimFootball()
         }
         const int64_t payout = book.payout(bet);
         tell(fmt::format("football claim of bet {} on match {}, which pays {}", id, bet.matchId, payout));
-        // The lists are asked for when the scene opens.
-        if (app.sceneId() == SceneId::FootballBet)
-            visit(SceneId::MainLobby);
-        visit(SceneId::FootballBet);
+        enterFootball();
         const size_t lists = server.received(Op::WinningBets).size();
         press("winningsTab");
         waitForRequest(Op::WinningBets, lists + 1);
