@@ -33,6 +33,7 @@ constexpr double kLongestDelay = 3;
 constexpr double kDialogCloses = 5;
 constexpr double kFiguresAgree = 5;
 constexpr int kServeAttempts = 3;
+constexpr int kPressAttempts = 10;
 constexpr Size kShapes[] = {{1080, 720}, {1560, 720}, {1280, 720}};
 constexpr int64_t kLeastFootballStake = Bookmaker::kMinimumBet;
 constexpr int kVisibleMatches = 2;
@@ -256,7 +257,12 @@ private:
     void checkTheServer();
     void checkEveryAccount();
 
-    FlipCoinGameState flipState() { return static_cast<FlipCoinScene*>(app.scene())->getGameState(); }
+    /// A link that comes back may take the client to another scene by itself.
+    bool hasLeft() const { return app.sceneId() != place_; }
+    FlipCoinGameState flipState()
+    {
+        return hasLeft() ? FlipCoinGameState::Idle : static_cast<FlipCoinScene*>(app.scene())->getGameState();
+    }
 
     std::mt19937 random_;
     std::string story_;
@@ -264,6 +270,8 @@ private:
     ScriptedMarket market_;
     std::vector<Person> people_{{"the device's account", ""}, {"the named account", "thanhtam"}};
     std::optional<size_t> signedIn_;
+    /// The scene of the move.
+    SceneId place_ = SceneId::None;
     bool isRegistered_ = false;
     std::map<std::pair<int, Op>, int> asked_;
     std::map<std::pair<int, Op>, int> received_;
@@ -454,8 +462,12 @@ void MoneyTrial::press(const Driver::Widget& widget, TDialog* keep)
             app.tap(widget);
             return;
         } catch (const std::runtime_error&) {
-            if (attempt == 10)
+            if (attempt == kPressAttempts)
                 throw;
+            if (hasLeft() && place_ != SceneId::None) {
+                tell("  the client has gone to " + nameOf(app.sceneId()) + " by itself");
+                visit(place_);
+            }
             app.runFor(0.5);
         }
     }
@@ -489,7 +501,7 @@ void MoneyTrial::respond(std::initializer_list<Answer> answers)
 
 void MoneyTrial::visit(SceneId scene)
 {
-    // A link that comes back may take the client to another scene.
+    place_ = scene;
     for (int attempt = 0; attempt < kServeAttempts && app.sceneId() != scene; ++attempt) {
         readNotices();
         open(scene);
@@ -505,6 +517,7 @@ void MoneyTrial::signOut()
     app.pressBack();
     app.waitForScene(SceneId::Login);
     waitForRequest(Op::Logout, logouts + 1);
+    place_ = SceneId::Login;
     tell("  signed out");
     signedIn_.reset();
     readNotices();
@@ -524,6 +537,7 @@ void MoneyTrial::signIn(size_t person)
         press("submit");
     }
     app.waitForScene(SceneId::MainLobby);
+    place_ = SceneId::MainLobby;
     signedIn_ = person;
     me().id = client()->getId();
     tell("  signed in as " + me().name);
@@ -615,7 +629,9 @@ void MoneyTrial::flipCoin()
 {
     using enum FlipCoinGameState;
     visit(SceneId::FlipCoin);
-    until([&] { return flipState() == Ready || flipState() == Won; }, "the coin game");
+    until([&] { return flipState() == Ready || flipState() == Won || hasLeft(); }, "the coin game");
+    if (hasLeft())
+        return tell("coin flip: the client has left the game by itself");
     if (flipState() == Ready) {
         const int stake = pick(3);
         tell(fmt::format("coin flip at stake {}", stake));
@@ -625,7 +641,7 @@ void MoneyTrial::flipCoin()
         if (flipState() == Won && chance(40)) {
             tell("  cash out");
             press("claim");
-            until([&] { return flipState() == Ready; }, "the prize");
+            until([&] { return flipState() == Ready || hasLeft(); }, "the prize");
             return;
         }
         const bool heads = pick(2);
@@ -637,9 +653,11 @@ void MoneyTrial::flipCoin()
             [&] {
                 if ((flipState() == Result || flipState() == End) && app.isVisible("result"))
                     app.tap("result");
-                return flipState() == Ready || flipState() == Won;
+                return flipState() == Ready || flipState() == Won || hasLeft();
             },
             "the coin to land");
+        if (hasLeft())
+            return tell("  the client has left the game by itself");
         if (flipState() == Ready)
             return;
     }
@@ -730,6 +748,7 @@ void MoneyTrial::playAtTable()
     table.sit(server.player());
     SceneManager::getInstance()->switchToTable(static_cast<int8_t>(setup.room), table.id);
     app.waitForScene(SceneId::Table);
+    place_ = SceneId::Table;
     app.waitUntil([&] { return table.seatOf(server.player()).isLive; }, 30, "the client to ask for the table");
     settle();
     dealShortGame();
