@@ -253,7 +253,7 @@ private:
 
     void waitForQuiet();
     void checkFigures(bool isFreshLogin);
-    void checkPlaces(const Figures& shown);
+    std::string wrongPlaces(const Figures& figures) const;
     void checkTheServer();
     void checkEveryAccount();
 
@@ -985,32 +985,38 @@ void MoneyTrial::checkFigures(bool isFreshLogin)
                       << "\nbut the server holds\n  " << held().describe() << "\non " << nameOf(app.sceneId());
         return;
     }
-    checkPlaces(shown());
+    try {
+        until([&] { return wrongPlaces(shown()).empty(); }, "the labels", kFiguresAgree);
+    } catch (const std::runtime_error&) {
+        ADD_FAILURE() << "where the client holds " << shown().describe() << wrongPlaces(shown());
+    }
 }
 
-void MoneyTrial::checkPlaces(const Figures& figures)
+/// What the labels on screen show that differs from the client's own figures; a label may count up to its figure.
+std::string MoneyTrial::wrongPlaces(const Figures& figures) const
 {
+    std::string wrong;
     for (const Place& place : kPlaces) {
         Node* label = place.scene == app.sceneId() ? app.find(place.name) : nullptr;
         if (!label)
             continue;
         const std::string text = app.textOf(label);
-        bool isRight = false;
-        switch (place.figure) {
-        case Figure::Gold:
-            isRight = text == Formats::money(figures.gold) || text == Formats::number(figures.gold);
-            break;
-        case Figure::Coins:
-            isRight = text == Formats::money(figures.coins) || text == Formats::number(figures.coins);
-            break;
-        case Figure::Vip: isRight = text == Formats::format(Text::VipLevel, figures.vipLevel); break;
-        case Figure::ChargedCoins:
-            isRight = text.find(Formats::number(figures.chargedCoins)) != std::string::npos;
-            break;
-        }
-        EXPECT_TRUE(isRight) << "\"" << place.name << "\" on " << nameOf(place.scene) << " shows \"" << text
-                             << "\" where the client holds " << figures.describe();
+        const auto shows = [&](int64_t figure) {
+            return text == Formats::money(figure) || text == Formats::number(figure);
+        };
+        const auto isRight = [&] {
+            switch (place.figure) {
+            case Figure::Gold: return shows(figures.gold);
+            case Figure::Coins: return shows(figures.coins);
+            case Figure::Vip: return text == Formats::format(Text::VipLevel, figures.vipLevel);
+            case Figure::ChargedCoins: return text.find(Formats::number(figures.chargedCoins)) != std::string::npos;
+            }
+            return false;
+        };
+        if (!isRight())
+            wrong += fmt::format("\n  \"{}\" on {} shows \"{}\"", place.name, nameOf(place.scene), text);
     }
+    return wrong;
 }
 
 /// Each request reached the server no more often than the player made it, and each purchase was credited once, to
