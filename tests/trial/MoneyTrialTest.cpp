@@ -39,6 +39,13 @@ constexpr int64_t kLeastFootballStake = Bookmaker::kMinimumBet;
 constexpr int kVisibleMatches = 2;
 constexpr int kBetKinds = 4;
 constexpr int kCoinPacks[] = {200, 1'000, 2'000};
+constexpr const char* kPassword = "bimat123";
+
+// Words by which the trial knows a dialog.
+constexpr const char* kPackQuestion = "đổi lấy";
+constexpr const char* kTooFewCoins = "không đủ xu";
+constexpr const char* kLevelUp = "nâng tổng nạp lên";
+constexpr const char* kSettledAfterLoss = "Mất kết nối khi giao dịch";
 
 /// The requests that spend, buy, bet or claim, which the server must get no more often than the player asked.
 constexpr Op kMoneyRequests[] = {Op::BuyItem,  Op::CardTopUp, Op::VerifyPurchase, Op::ClaimGift,
@@ -408,8 +415,8 @@ void MoneyTrial::readNotice(TDialog* dialog)
     const std::string text = app.textOf(dialog);
     tell("    read: " + text.substr(0, 160));
     const std::vector<int64_t> amounts = amountsIn(text);
-    const bool isLevelUp = text.find("nâng tổng nạp lên") != std::string::npos;
-    const bool isBalance = text.find("Mất kết nối khi giao dịch") != std::string::npos;
+    const bool isLevelUp = text.find(kLevelUp) != std::string::npos;
+    const bool isBalance = text.find(kSettledAfterLoss) != std::string::npos;
     if (!amounts.empty() && !isBalance) {
         const int player = signedIn_ ? me().id : 0;
         const auto explains = [&](const Outcome& outcome) {
@@ -525,6 +532,7 @@ void MoneyTrial::signOut()
 
 void MoneyTrial::signIn(size_t person)
 {
+    place_ = SceneId::Login;
     readNotices();
     if (person == 0) {
         press("quickLogin");
@@ -533,7 +541,7 @@ void MoneyTrial::signIn(size_t person)
         if (!std::exchange(isRegistered_, true))
             press("register");
         app.type("userName", people_[1].login);
-        app.type("password", "bimat123");
+        app.type("password", kPassword);
         press("submit");
     }
     app.waitForScene(SceneId::MainLobby);
@@ -552,7 +560,7 @@ void MoneyTrial::buyGoldPack()
     tell(fmt::format("gold pack {}", pack));
     press(R::text(Text::GoldPacksTab));
     press("goldPack" + std::to_string(pack));
-    respond({{"đổi lấy", "confirm", Op::BuyItem}, {"không đủ xu", "cancel"}});
+    respond({{kPackQuestion, "confirm", Op::BuyItem}, {kTooFewCoins, "cancel"}});
 }
 
 void MoneyTrial::buyVipOffer()
@@ -562,7 +570,7 @@ void MoneyTrial::buyVipOffer()
         return tell("VIP offer: none on the page");
     tell("VIP offer");
     press("vipOffer");
-    respond({{"đổi lấy", "confirm", Op::BuyItem}, {"không đủ xu", "cancel"}});
+    respond({{kPackQuestion, "confirm", Op::BuyItem}, {kTooFewCoins, "cancel"}});
 }
 
 void MoneyTrial::topUpByCard()
