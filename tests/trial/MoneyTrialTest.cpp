@@ -77,7 +77,7 @@ struct Outcome {
     int player;
     std::string what;
     int64_t amount;
-    /// The level-up dialog names the new total of coins bought.
+    /// The level-up dialog names the new total of coins bought, which is its amount.
     bool isLevelUp = false;
     bool isTold = false;
 };
@@ -413,15 +413,18 @@ void MoneyTrial::readNotices(TDialog* keep)
 void MoneyTrial::readNotice(TDialog* dialog)
 {
     const std::string text = app.textOf(dialog);
-    tell("    read: " + text.substr(0, 160));
+    tell("    read: " + text);
     const std::vector<int64_t> amounts = amountsIn(text);
     const bool isLevelUp = text.find(kLevelUp) != std::string::npos;
     const bool isBalance = text.find(kSettledAfterLoss) != std::string::npos;
     if (!amounts.empty() && !isBalance) {
         const int player = signedIn_ ? me().id : 0;
+        // The level-up dialog names the total of coins bought, which the client may know less of than the server
+        // until the next sign-in, but never more.
         const auto explains = [&](const Outcome& outcome) {
             return !outcome.isTold && outcome.player == player && outcome.isLevelUp == isLevelUp &&
-                   std::ranges::count(amounts, outcome.amount) > 0;
+                   (isLevelUp ? std::ranges::max(amounts) <= outcome.amount
+                              : std::ranges::count(amounts, outcome.amount) > 0);
         };
         if (auto found = std::ranges::find_if(outcomes_, explains); found != outcomes_.end()) {
             found->isTold = true;
