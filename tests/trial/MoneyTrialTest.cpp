@@ -3,6 +3,7 @@
 // prints what it did, so that it can become a case of its own.
 
 #include "core/util/Formats.h"
+#include "dialogs/Dialogs.h"
 #include "minigames/flipcoin/FlipCoinScene.h"
 #include "network/connection/NetworkManager.h"
 #include "platform/engine/base/Clock.h"
@@ -29,6 +30,7 @@ constexpr int kFixedSeeds = 8;
 constexpr int kLeastMoves = 30;
 constexpr int kMostMoves = 60;
 constexpr int kTroublePercent = 40;
+constexpr int kMeanwhilePercent = 40;
 constexpr double kLongestDelay = 3;
 constexpr double kDialogCloses = 5;
 constexpr double kFiguresAgree = 5;
@@ -222,6 +224,7 @@ protected:
     void goAway();
     void reshape();
     void restart();
+    void glanceAtSomeone();
 
 private:
     int pick(size_t count) { return static_cast<int>(random_() % count); }
@@ -259,6 +262,8 @@ private:
     void asked(Op op) { ++asked_[{me().id, op}]; }
 
     void waitForQuiet();
+    /// Until the client is signed in again as the player of the trial, and has been answered.
+    void comeBack();
     void checkFigures(bool isFreshLogin);
     std::string wrongPlaces(const Figures& figures) const;
     void checkTheServer();
@@ -317,6 +322,7 @@ const MoneyTrial::Trouble MoneyTrial::kTroubles[] = {
     {"background", &MoneyTrial::goAway},
     {"new shape", &MoneyTrial::reshape},
     {"server restart", &MoneyTrial::restart},
+    {"another player's profile", &MoneyTrial::glanceAtSomeone},
 };
 
 // The server's side
@@ -524,7 +530,14 @@ void MoneyTrial::signOut()
 {
     visit(SceneId::MainLobby);
     const size_t logouts = server.received(Op::Logout).size();
-    app.pressBack();
+    // A notice that comes first takes the back press.
+    for (int attempt = 0; app.sceneId() != SceneId::Login; ++attempt) {
+        if (attempt == kPressAttempts)
+            throw std::runtime_error("back does not leave the main lobby");
+        readNotices();
+        app.pressBack();
+        app.waitUntil([&] { return app.sceneId() == SceneId::Login || app.dialog(); }, 30, "the login scene");
+    }
     app.waitForScene(SceneId::Login);
     waitForRequest(Op::Logout, logouts + 1);
     place_ = SceneId::Login;
@@ -630,10 +643,10 @@ void MoneyTrial::claimGift()
     press("claimGift", dialog);
     asked(Op::ClaimGift);
     serve(dialog);
-    if (shown && shown->getParent()) {
-        readNotices(dialog);
+    // A claim that is answered closes the dialog by itself.
+    readNotices(dialog);
+    if (shown && app.dialog() == shown.get())
         close(dialog);
-    }
 }
 
 void MoneyTrial::flipCoin()
@@ -953,15 +966,42 @@ void MoneyTrial::restart()
     watchServer();
 }
 
+/// Someone else's profile, whose figures come in the message that also answers a balance read, and which the client
+/// leaves before they come.
+void MoneyTrial::glanceAtSomeone()
+{
+    const int id = server.accounts.all().front()->id;
+    const double seconds = 0.5 + pick(5) * (kLongestDelay - 0.5) / 4;
+    tell(fmt::format("  the profile of player {} opens, and the scene is left before it comes {} s late", id, seconds));
+    server.delayWhen(
+        [id](const Message& message) {
+            return message.op == Op::ProfileOverview && loopback::Reader(message).i32() == id;
+        },
+        seconds);
+    const size_t asked = server.received(Op::ProfileOverview).size();
+    Dialogs::playerInfo(id);
+    waitForRequest(Op::ProfileOverview, asked + 1);
+    open(app.sceneId() == SceneId::MainLobby ? SceneId::Shop : SceneId::MainLobby);
+}
+
 // The checks
 
 /// Until no reply is held back, the client has its link and has served what came, and no notice waits.
 void MoneyTrial::waitForQuiet()
 {
+    // The faults that are still armed may meet what the client does on its way to quiet.
+    until([&] { return server.heldBack() == 0; }, "the messages held back");
+    if (signedIn_)
+        comeBack();
     server.forgetFaults();
     until([&] { return server.heldBack() == 0; }, "the messages held back");
     if (!signedIn_)
         return readNotices();
+    comeBack();
+}
+
+void MoneyTrial::comeBack()
+{
     const auto isBack = [&] { return NetworkManager::getInstance()->isConnected() && app.scene()->isReady(); };
     until(isBack, "the client to come back");
     if (app.sceneId() == SceneId::Login) {
@@ -1072,15 +1112,20 @@ void MoneyTrial::run()
     for (const Move& move : kMoves)
         weights += move.weight;
     for (int count = 0; count < moves && !HasFailure(); ++count) {
-        if (chance(kTroublePercent)) {
-            const Trouble& trouble = kTroubles[pick(std::size(kTroubles))];
-            (this->*trouble.happen)();
-        }
+        const Trouble* trouble = chance(kTroublePercent) ? &kTroubles[pick(std::size(kTroubles))] : nullptr;
+        // Trouble comes before a move, or while what the move asked for may still be on its way.
+        const bool isMeanwhile = trouble && chance(kMeanwhilePercent);
+        if (trouble && !isMeanwhile)
+            (this->*trouble->happen)();
         int chosen = pick(weights);
         const Move* move = kMoves;
         while (chosen >= move->weight)
             chosen -= (move++)->weight;
         (this->*move->play)();
+        if (isMeanwhile) {
+            tell("  meanwhile:");
+            (this->*trouble->happen)();
+        }
         waitForQuiet();
         checkFigures(false);
     }
