@@ -5,6 +5,7 @@
 #   ./test.sh threads    the tests that use threads, under TSan
 #   ./test.sh bench      the benchmarks
 #   ./test.sh fuzz       the fuzzers, a minute each unless -max_total_time=SECONDS says otherwise
+#   ./test.sh soak N     N seeds of the money trial (100 unless given), from TOLVY_TEST_SEED or 1000, in parallel
 # Further arguments go to ctest, the benchmark program or the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -27,8 +28,12 @@ fuzz)
             -artifact_prefix=build/fuzz/ "${@:2}" "build/fuzz/corpus/$input"
     done
     ;;
+soak)
+    tools/build.sh release trial_tests
+    TOLVY_TEST_SEED=${TOLVY_TEST_SEED:-1000} TOLVY_TEST_ROUNDS=${2:-100} build/release/bin/trial_tests "${@:3}"
+    ;;
 *)
-    sed -n '2,8s/^# //p' "$(basename "$0")" >&2
+    sed -n '2,9s/^# //p' "$(basename "$0")" >&2
     exit 2
     ;;
 esac

@@ -6,6 +6,7 @@
 #include "network/wire/BKEvent.h"
 #include "platform/engine/nodes/Label.h"
 #include "protocol/RecordCase.h"
+#include "support/Environment.h"
 #include "ui/scene/SceneManager.h"
 
 namespace tolvy {
@@ -17,12 +18,6 @@ constexpr Op kTableEvents[] = {Op::JoinTable,   Op::LeaveTable, Op::Deal,       
                                Op::Chop,        Op::Finish,     Op::PlayerStatus, Op::TableSync,    Op::TableInfo,
                                Op::InstantWin,  Op::JackpotWin, Op::Jackpot,      Op::Idle,         Op::Countdown,
                                Op::PrepareGame, Op::BetChanged, Op::StartSync,    Op::MoneyChanged, Op::Chat};
-
-int fromEnvironment(const char* name, int usual)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : usual;
-}
 
 bool endsSession(Op op)
 {

@@ -84,13 +84,14 @@ void Request::unbind() const
         account->table->seatOf(*account).isLive = false;
 }
 
-Server::Server(Options given)
+Server::Server(Options given, Records records)
     : options(std::move(given)),
       accounts(options.database),
       web(options.webPort),
       random(options.seed),
       listener_(new Listener(options.gamePort)),
-      port_(listener_->port())
+      port_(listener_->port()),
+      states_(std::move(records))
 {
     for (const auto install : services())
         install(*this);
@@ -271,9 +272,17 @@ void Server::withhold(Op op)
 
 void Server::delay(Op op, double seconds)
 {
-    faults_.push_back({isOf(op), [this, seconds](Link& link, const Message& message) {
-                           after(seconds,
-                                 [this, link = link.shared_from_this(), message] { transmit(*link, message); });
+    delayWhen(isOf(op), seconds);
+}
+
+void Server::delayWhen(std::function<bool(const Message&)> condition, double seconds)
+{
+    faults_.push_back({std::move(condition), [this, seconds](Link& link, const Message& message) {
+                           ++heldBack_;
+                           after(seconds, [this, link = link.shared_from_this(), message] {
+                               --heldBack_;
+                               transmit(*link, message);
+                           });
                        }});
 }
 

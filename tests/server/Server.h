@@ -74,8 +74,11 @@ public:
     static constexpr int kRooms = 4;
     static constexpr int kTaxPercent = 6;
 
+    /// What `state` keeps. A real server keeps it in its database, so a server that starts again takes it over.
+    using Records = std::map<const void*, std::shared_ptr<void>>;
+
     /// Throws when a port is taken or the database cannot be opened.
-    explicit Server(Options options = {});
+    explicit Server(Options options = {}, Records records = {});
     ~Server();
 
     const Options options;
@@ -98,6 +101,7 @@ public:
     /// Lost when the account has no link.
     void send(const Account& to, const Message& message);
     bool isOnline(const Account& account) const;
+    Records records() const { return states_; }
     /// The one record of that type, made on first use.
     template <class T>
     T& state()
@@ -130,8 +134,11 @@ public:
     void answer(Op request, Message reply);
     /// The next message of that kind is never sent.
     void withhold(Op op);
-    /// The next message of that kind is sent late, and others overtake it.
+    /// The next message of that kind is sent late, as it was when it was due, and others overtake it.
     void delay(Op op, double seconds);
+    void delayWhen(std::function<bool(const Message&)> condition, double seconds);
+    /// The messages that `delay` holds and has yet to send.
+    int heldBack() const { return heldBack_; }
     /// The link breaks in place of the next message of that kind.
     void cutAt(Op op);
     /// The link breaks in place of the first message to come for which this holds.
@@ -145,6 +152,8 @@ public:
     std::vector<Message> received(Op op) const;
     std::vector<Message> sent(Op op) const;
     void forgetTraffic() { received_.clear(), sent_.clear(); }
+    /// Drops the faults that no message has met yet.
+    void forgetFaults() { faults_.clear(); }
 
     /// The missed events are sent only when the client's count is beyond doubt.
     CatchUp catchUp = CatchUp::MissedEvents;
@@ -175,12 +184,13 @@ private:
     std::map<Op, Handler> handlers_;
     std::multimap<double, std::function<void()>> timers_;
     std::map<int, Table> tables_;
-    std::map<const void*, std::shared_ptr<void>> states_;
+    Records states_;
     std::list<Fault> faults_;
     std::set<int> companions_;
     std::vector<Message> received_;
     std::vector<Message> sent_;
     Account* player_ = nullptr;
+    int heldBack_ = 0;
 };
 
 } // namespace tolvy::loopback

@@ -1,6 +1,6 @@
 // Gold packs, top-ups, purchases, VIP levels and gift codes.
 
-#include "server/Server.h"
+#include "server/Shop.h"
 
 #include <algorithm>
 
@@ -114,9 +114,8 @@ void buyItem(Request& in)
 /// Credits bought coins. When they raise the player's level, it credits the gold of each level reached too, as the
 /// VIP page promises, and tells the player of it first, so that the notices that answer the purchase come over that
 /// one. Says whether the level rose.
-bool charge(Request& in, int coins)
+bool charge(Server& server, Account& player, int coins)
 {
-    Account& player = in.player();
     player.coins += coins;
     player.chargedCoins += coins;
     int64_t gift = 0;
@@ -126,7 +125,7 @@ bool charge(Request& in, int coins)
     if (gift == 0)
         return false;
     player.gold += gift;
-    in.reply(Message(Op::MoneyCredited).i64(gift).i32(0));
+    server.send(player, Message(Op::MoneyCredited).i64(gift).i32(0));
     return true;
 }
 
@@ -146,7 +145,7 @@ void topUp(Request& in)
         return in.reply(Message(Op::CardTopUp).i8(kUsed));
 
     // Both carry the card's coins, which the client counts once.
-    const bool isPromoted = charge(in, kCardCoins);
+    const bool isPromoted = charge(in.server, in.player(), kCardCoins);
     in.reply(Message(Op::CardTopUp).i8(kAccepted).i32(kCardCoins));
     if (isPromoted)
         in.reply(Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(kCardCoins));
@@ -165,8 +164,9 @@ void verifyPurchase(Request& in)
     if (const auto answered = answers.find(receipt); answered != answers.end())
         return in.reply(answered->second);
     // The client takes either as the answer, so only one is sent.
-    const Message answer = charge(in, *coins) ? Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(*coins)
-                                              : Message(Op::VerifyPurchase).i32(*coins);
+    const Message answer = charge(in.server, in.player(), *coins)
+                               ? Message(Op::VipLevelUp).i8(in.player().vipLevel).i32(*coins)
+                               : Message(Op::VerifyPurchase).i32(*coins);
     answers.emplace(receipt, answer);
     in.reply(answer);
 }
@@ -241,4 +241,13 @@ const Service shop([](Server& server) {
 });
 
 } // namespace
+
+void topUpByTextMessage(Server& server, Account& player, int coins)
+{
+    const bool isPromoted = charge(server, player, coins);
+    server.send(player, Message(Op::MoneyCredited).i64(0).i32(coins));
+    if (isPromoted)
+        server.send(player, Message(Op::VipLevelUp).i8(player.vipLevel).i32(coins));
+}
+
 } // namespace tolvy::loopback

@@ -3,7 +3,6 @@
 #include "core/session/Global.h"
 #include "ids/Key.h"
 #include "ids/Text.h"
-#include "network/commands/Request.h"
 #include "platform/billing/Store.h"
 #include "support/Scenario.h"
 #include "ui/Words.h"
@@ -24,7 +23,11 @@ struct ScriptedMarket : Market {
 
     void open(const std::string& given, const StoreAssets&, const StoreFields&) override { secret = given; }
 
-    void buy(const CurrencyPack& pack, const std::string&) override { Store::report(purchaseOf(pack, outcome)); }
+    void buy(const CurrencyPack& pack, const std::string&) override
+    {
+        reported = purchaseOf(pack, outcome);
+        Store::report(*reported);
+    }
 
     StoreEvent purchaseOf(const CurrencyPack& pack, StoreEvent::Kind kind = StoreEvent::Kind::MarketPurchase)
     {
@@ -38,6 +41,8 @@ struct ScriptedMarket : Market {
     std::string signer = "signed:";
     std::string secret;
     int orders = 0;
+    /// What the last purchase reported.
+    std::optional<StoreEvent> reported;
 };
 
 /// The steps that every scenario about money takes.
@@ -50,18 +55,6 @@ protected:
         open(scene);
         waitUntilIdle();
         return player;
-    }
-
-    /// Until the server has answered and the busy overlays are gone.
-    void waitUntilIdle()
-    {
-        // A ping is sent behind whatever the client still has to send.
-        const size_t pings = server.received(Op::Ping).size();
-        app.step();
-        Request(Event::Ping).send();
-        waitForRequest(Op::Ping, pings + 1);
-        settle();
-        app.runFor(0.1);
     }
 
     /// Waits for a dialog that says so, and presses one of its buttons.

@@ -1,9 +1,12 @@
 #include "support/Scenario.h"
 
 #include "core/settings/AppSettings.h"
+#include "network/commands/Request.h"
 #include "network/connection/ServerAPI.h"
 #include "platform/engine/base/Clock.h"
 #include "ui/scene/SceneManager.h"
+
+#include <memory>
 
 namespace tolvy {
 namespace {
@@ -69,6 +72,29 @@ void Scenario::settle()
     ServerAPI::global(Event::Reserved241, [isServed](BufferReader*) { *isServed = true; });
     server.push(Message(static_cast<Op>(241)));
     app.waitUntil([&] { return *isServed; }, 30, "the client to serve its events");
+}
+
+void Scenario::waitUntilIdle()
+{
+    // A ping is sent behind whatever the client still has to send.
+    const size_t pings = server.received(Op::Ping).size();
+    app.step();
+    Request(Event::Ping).send();
+    waitForRequest(Op::Ping, pings + 1);
+    settle();
+    app.runFor(0.1);
+}
+
+void Scenario::restartServer()
+{
+    // The client knows no other ports, and a port given back could be taken meanwhile.
+    loopback::Options options = server.options;
+    options.gamePort = server.port();
+    options.webPort = server.web.port();
+    loopback::Server::Records records = server.records();
+    server.accounts.save();
+    std::destroy_at(&server);
+    std::construct_at(&server, std::move(options), std::move(records));
 }
 
 loopback::Reader Scenario::waitForRequest(Op op, size_t count)

@@ -25,6 +25,8 @@ protected:
         loopback::Server& server_;
     };
 
+    explicit Scenario(loopback::Options options = {}) : server(std::move(options)) {}
+
     loopback::Server server;
     ServedApp app{server};
 
@@ -39,6 +41,11 @@ protected:
 
     /// Waits until the client has served everything sent so far. Its animations may still be running.
     void settle();
+    /// Until the server has answered what the client has sent so far, and the busy overlays are gone.
+    void waitUntilIdle();
+    /// The server is killed and starts again on the same ports and database, with no link and no table. A file is
+    /// needed as the database for the accounts to outlive it.
+    void restartServer();
     /// Waits until the client has sent `count` requests of that kind in all, and gives the last of them to read.
     loopback::Reader waitForRequest(Op op, size_t count = 1);
     /// A second person, not yet logged in.

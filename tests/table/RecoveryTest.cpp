@@ -3,10 +3,7 @@
 #include "core/session/Global.h"
 #include "core/text/R.h"
 #include "ids/Text.h"
-#include "network/commands/Request.h"
 #include "network/commands/ShopCommands.h"
-#include "network/connection/NetworkHandlerDefault.h"
-#include "network/wire/BKEvent.h"
 #include "table/TableScenario.h"
 
 namespace tolvy {
@@ -156,19 +153,6 @@ protected:
             ASSERT_TRUE(server.table().play(parseCards(ShortGame::kMoves[index])));
     }
 
-    void awayWhile(const std::function<void()>& meanwhile)
-    {
-        app.background();
-        meanwhile();
-        constexpr auto kMarker = static_cast<Op>(241);
-        server.push(Message(kMarker));
-        app.waitUntil([] {
-            const auto events = NetworkHandlerDefault::getEvents();
-            return !events.empty() && static_cast<uint8_t>(events.back()->getType()) == static_cast<uint8_t>(kMarker);
-        });
-        app.foreground();
-    }
-
     /// The old game ends and a new one begins while the client is away, after `meanwhile`.
     void awayWhileANewGameBegins(Table& table, const std::function<void()>& meanwhile = {})
     {
@@ -193,13 +177,8 @@ protected:
     /// Once whatever the client asked on its way back has been answered, and what that led it to ask too.
     void expectTheServersMoney()
     {
-        for (int round = 0; round < 2; ++round) {
-            const size_t pings = server.received(Op::Ping).size();
-            app.step();
-            Request(Event::Ping).send();
-            waitForRequest(Op::Ping, pings + 1);
-            settle();
-        }
+        for (int round = 0; round < 2; ++round)
+            waitUntilIdle();
         const PlayerInfo* client = Global::getInstance()->getPlayerInfo();
         EXPECT_EQ(client->getGold(), server.player().gold);
         EXPECT_EQ(client->getCoin(), server.player().coins);

@@ -4,6 +4,8 @@
 #include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "game/table/TableScene.h"
+#include "network/connection/NetworkHandlerDefault.h"
+#include "network/wire/BKEvent.h"
 
 #include <fmt/format.h>
 
@@ -224,6 +226,19 @@ void TableScenario::waitForNotice(Text id)
     const std::string wanted = unspaced(R::text(id));
     app.waitUntil([&] { return app.isVisible("toast") && unspaced(app.textOf("toast")) == wanted; }, 30,
                   "the notice \"" + R::text(id) + '"');
+}
+
+void TableScenario::awayWhile(const std::function<void()>& meanwhile)
+{
+    app.background();
+    meanwhile();
+    constexpr auto kMarker = static_cast<Op>(241);
+    server.push(Message(kMarker));
+    app.waitUntil([] {
+        const auto events = NetworkHandlerDefault::getEvents();
+        return !events.empty() && static_cast<uint8_t>(events.back()->getType()) == static_cast<uint8_t>(kMarker);
+    });
+    app.foreground();
 }
 
 void TableScenario::waitForResult()

@@ -31,6 +31,8 @@ struct ShortGame {
 /// A scenario at the card table: plays by tapping, and compares what the client shows with what the server knows.
 class TableScenario : public Scenario {
 protected:
+    using Scenario::Scenario;
+
     GameTable& game() const;
     TableSeat& seatAt(int position) const;
     MyCards& hand() const;
@@ -58,6 +60,9 @@ protected:
     /// Waits until the own cards, the counts, the turn, the hand to beat and everyone's gold are the server's.
     void waitUntilInStep();
     void waitForResult();
+    /// Sends the application to the background, does that, and brings it back once the client has queued all that
+    /// the server sent meanwhile.
+    void awayWhile(const std::function<void()>& meanwhile);
     /// Waits for a notice of the table with that text, which may take more than one line.
     void waitForNotice(Text id);
 

@@ -1,6 +1,7 @@
 #include "core/settings/AppSettings.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/input/TextInput.h"
+#include "support/Environment.h"
 #include "support/Scenario.h"
 #include "ui/layout/TUI.h"
 #include "ui/scene/SceneManager.h"
@@ -16,12 +17,6 @@ using enum SceneId;
 const SceneId kScenes[] = {GameLobby, Table,   Shop,     Profile,     Vip,     Friends,          Promotion, Chat,
                            Nearby,    VipMail, FlipCoin, FootballBet, WebView, AnimationPreview, Debug,     MainLobby};
 const char* const kTyped[] = {"", "7", "99999999999999999999", "tiến lên", "<b>[x]{0}%s", ":))", "20101026"};
-
-int fromEnvironment(const char* name, int usual)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : usual;
-}
 
 /// Someone who presses anything, anywhere, on a bad line. The sanitizers are the judge. TOLVY_TEST_ACTIONS and
 /// TOLVY_TEST_SEED make longer and other runs.

@@ -1,0 +1,1146 @@
+// A seeded random trial of the player's money. Each seed plays random moves across the scenes, with random trouble
+// in between, and whenever all is quiet it compares what the client shows with what the server holds. A failing seed
+// prints what it did, so that it can become a case of its own.
+
+#include "core/util/Formats.h"
+#include "dialogs/Dialogs.h"
+#include "minigames/flipcoin/FlipCoinScene.h"
+#include "network/connection/NetworkManager.h"
+#include "platform/engine/base/Clock.h"
+#include "server/Basics.h"
+#include "server/MiniGames.h"
+#include "server/Shop.h"
+#include "shop/ShopScenario.h"
+#include "support/Environment.h"
+#include "support/Sandbox.h"
+#include "table/TableScenario.h"
+#include "ui/scene/SceneManager.h"
+
+#include <fmt/format.h>
+#include <iostream>
+#include <regex>
+
+namespace tolvy {
+namespace {
+
+using loopback::Bookmaker;
+using loopback::Request;
+
+constexpr int kFixedSeeds = 8;
+constexpr int kLeastMoves = 30;
+constexpr int kMostMoves = 60;
+constexpr int kTroublePercent = 40;
+constexpr int kMeanwhilePercent = 40;
+constexpr double kLongestDelay = 3;
+constexpr double kDialogCloses = 5;
+constexpr double kFiguresAgree = 5;
+constexpr int kServeAttempts = 3;
+constexpr int kPressAttempts = 10;
+constexpr Size kShapes[] = {{1080, 720}, {1560, 720}, {1280, 720}};
+constexpr int64_t kLeastFootballStake = Bookmaker::kMinimumBet;
+constexpr int kVisibleMatches = 2;
+constexpr int kBetKinds = 4;
+constexpr int kCoinPacks[] = {200, 1'000, 2'000};
+constexpr const char* kPassword = "bimat123";
+
+// Words by which the trial knows a dialog.
+constexpr const char* kPackQuestion = "đổi lấy";
+constexpr const char* kTooFewCoins = "không đủ xu";
+constexpr const char* kLevelUp = "nâng tổng nạp lên";
+constexpr const char* kSettledAfterLoss = "Mất kết nối khi giao dịch";
+
+/// The requests that spend, buy, bet or claim, which the server must get no more often than the player asked.
+constexpr Op kMoneyRequests[] = {Op::BuyItem,  Op::CardTopUp, Op::VerifyPurchase, Op::ClaimGift,
+                                 Op::FlipCoin, Op::PlaceBet,  Op::ClaimBet};
+/// The messages that a cut or a delay may hit.
+constexpr Op kTroubledMessages[] = {Op::BuyItem,       Op::CardTopUp,        Op::VerifyPurchase,  Op::VipLevelUp,
+                                    Op::MoneyCredited, Op::ClaimGift,        Op::FlipCoin,        Op::FlipCoinInfo,
+                                    Op::PlaceBet,      Op::ClaimBet,         Op::ProfileOverview, Op::Login,
+                                    Op::FreeGold,      Op::AdminMoneyChange, Op::ShareBonus,      Op::NewConnection};
+
+/// The seeds that run: TOLVY_TEST_ROUNDS of them from TOLVY_TEST_SEED.
+std::vector<int> seeds()
+{
+    const int first = fromEnvironment("TOLVY_TEST_SEED", 1);
+    std::vector<int> list(fromEnvironment("TOLVY_TEST_ROUNDS", kFixedSeeds));
+    std::iota(list.begin(), list.end(), first);
+    return list;
+}
+
+/// A player of the trial: the device's own account, or one with a name and a password.
+struct Person {
+    std::string name;
+    std::string login;
+    int id = 0;
+};
+
+/// A change that the server made to a player's money, which a notice may tell once, to that player alone.
+struct Outcome {
+    int player;
+    std::string what;
+    int64_t amount;
+    /// The level-up dialog names the new total of coins bought, which is its amount.
+    bool isLevelUp = false;
+    bool isTold = false;
+};
+
+/// A purchase that the market has reported, with the player that it belongs to.
+struct Paid {
+    StoreEvent event;
+    int owner = 0;
+    int creditedTo = 0;
+};
+
+/// The figures of one player.
+struct Figures {
+    int64_t gold;
+    int coins;
+    int vipLevel;
+    int chargedCoins;
+
+    std::string describe() const
+    {
+        return fmt::format("gold {}, coins {}, VIP {}, coins bought {}", gold, coins, vipLevel, chargedCoins);
+    }
+};
+
+enum class Figure { Gold, Coins, Vip, ChargedCoins };
+
+/// Where a scene shows the player's money.
+struct Place {
+    SceneId scene;
+    const char* name;
+    Figure figure;
+};
+
+const Place kPlaces[] = {
+    {SceneId::MainLobby, "gold", Figure::Gold},
+    {SceneId::MainLobby, "coins", Figure::Coins},
+    {SceneId::GameLobby, "gold", Figure::Gold},
+    {SceneId::Shop, "gold", Figure::Gold},
+    {SceneId::Shop, "coins", Figure::Coins},
+    {SceneId::Shop, "vip", Figure::Vip},
+    {SceneId::Vip, "gold", Figure::Gold},
+    {SceneId::Vip, "chargedCoins", Figure::ChargedCoins},
+    {SceneId::Profile, "profileGold", Figure::Gold},
+    {SceneId::Profile, "profileCoins", Figure::Coins},
+    {SceneId::FlipCoin, "gold", Figure::Gold},
+    {SceneId::FootballBet, "gold", Figure::Gold},
+};
+const SceneId kLookouts[] = {SceneId::MainLobby, SceneId::GameLobby, SceneId::Shop, SceneId::Vip, SceneId::Profile};
+
+std::string nameOf(SceneId scene)
+{
+    static const std::map<SceneId, std::string> names = {
+        {SceneId::Login, "the login"},     {SceneId::MainLobby, "the main lobby"},
+        {SceneId::GameLobby, "the rooms"}, {SceneId::Table, "the table"},
+        {SceneId::Shop, "the shop"},       {SceneId::Profile, "the profile"},
+        {SceneId::Vip, "the VIP page"},    {SceneId::FlipCoin, "the coin game"},
+        {SceneId::FootballBet, "football"}};
+    const auto found = names.find(scene);
+    return found == names.end() ? fmt::format("scene {}", static_cast<int>(scene)) : found->second;
+}
+
+/// The amounts that a text names, as numbers: "1.500.000 vàng" names 1500000.
+std::vector<int64_t> amountsIn(const std::string& text)
+{
+    static const std::regex number(R"(\d+(\.\d{3})*)");
+    std::vector<int64_t> amounts;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator();
+         ++match) {
+        std::string digits = match->str();
+        std::erase(digits, '.');
+        amounts.push_back(std::stoll(digits));
+    }
+    return amounts;
+}
+
+Node* within(Node* node, const std::string& name)
+{
+    if (!node || !node->isVisible())
+        return nullptr;
+    if (node->getName() == name)
+        return node;
+    for (Node* child : node->getChildren()) {
+        if (Node* found = within(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class MoneyTrial : public TableScenario, public testing::WithParamInterface<int> {
+protected:
+    MoneyTrial() : TableScenario({.database = Sandbox::root() + "/trial.sqlite"}), random_(GetParam()) {}
+
+    void TearDown() override
+    {
+        if (!HasFailure())
+            return;
+        std::cout << "The trial of seed " << GetParam() << " did this:\n" << story_ << std::flush;
+        app.screenshot(fmt::format("trial-seed{}", GetParam()));
+    }
+
+    /// The moves, each with its weight.
+    struct Move {
+        const char* name;
+        int weight;
+        void (MoneyTrial::*play)();
+    };
+    static const Move kMoves[];
+    /// What may go wrong before a move.
+    struct Trouble {
+        const char* name;
+        void (MoneyTrial::*happen)();
+    };
+    static const Trouble kTroubles[];
+
+    void run();
+
+    // The moves
+    void buyGoldPack();
+    void buyVipOffer();
+    void topUpByCard();
+    void buyCoins();
+    void reportAgain();
+    void claimGift();
+    void flipCoin();
+    void betOnFootball();
+    void claimFootball();
+    void playAtTable();
+    void changeByAdmin();
+    void creditCoins();
+    void giveFreeGold();
+    void giveShareBonus();
+    void topUpByTextMessage();
+    void lookAround();
+
+    // The troubles
+    void cutSomewhere();
+    void delaySomething();
+    void readBalanceLate();
+    void signOutAndIn();
+    void switchAccount();
+    void purchaseWhileSignedOut();
+    void goAway();
+    void reshape();
+    void restart();
+    void glanceAtSomeone();
+
+private:
+    int pick(size_t count) { return static_cast<int>(random_() % count); }
+    bool chance(int percent) { return pick(100) < percent; }
+    void tell(const std::string& line) { story_ += fmt::format("{:3} {}\n", ++lines_, line); }
+
+    Person& me() { return people_.at(signedIn_.value()); }
+    loopback::Account& account(const Person& person) { return *server.accounts.find(person.id); }
+    static PlayerInfo* client() { return Global::getInstance()->getPlayerInfo(); }
+
+    void watchServer();
+    void noteChanges(const loopback::Account& before, const loopback::Account& after, const std::string& what);
+    void push(const Person& to, const Message& message, const std::string& what);
+
+    void signIn(size_t person);
+    void signOut();
+    void visit(SceneId scene);
+    void enterFootball();
+    void press(const Driver::Widget& widget, TDialog* keep = nullptr);
+    /// Waits for a dialog that says one of these, reads what else comes first, and presses that answer's button.
+    struct Answer {
+        const char* part;
+        const char* button;
+        std::optional<Op> sends = {};
+    };
+    void respond(std::initializer_list<Answer> answers);
+    /// Reads the notices that come meanwhile, but those under `keep`.
+    void until(const std::function<bool()>& condition, const std::string& what, double seconds = 30,
+               TDialog* keep = nullptr);
+    /// Until the client has its session and has been answered, whatever happens to the link meanwhile.
+    void serve(TDialog* keep = nullptr);
+    void readNotices(TDialog* keep = nullptr);
+    void readNotice(TDialog* dialog);
+    void close(TDialog* dialog);
+    void asked(Op op) { ++asked_[{me().id, op}]; }
+
+    void waitForQuiet();
+    /// Until the client is signed in again as the player of the trial, and has been answered.
+    void comeBack();
+    void checkFigures(bool isFreshLogin);
+    std::string wrongPlaces(const Figures& figures) const;
+    void checkTheServer();
+    void checkEveryAccount();
+
+    /// A link that comes back may take the client to another scene by itself.
+    bool hasLeft() const { return app.sceneId() != place_; }
+    FlipCoinGameState flipState()
+    {
+        return hasLeft() ? FlipCoinGameState::Idle : static_cast<FlipCoinScene*>(app.scene())->getGameState();
+    }
+
+    std::mt19937 random_;
+    std::string story_;
+    int lines_ = 0;
+    ScriptedMarket market_;
+    std::vector<Person> people_{{"the device's account", ""}, {"the named account", "thanhtam"}};
+    std::optional<size_t> signedIn_;
+    /// The scene of the move.
+    SceneId place_ = SceneId::None;
+    bool isRegistered_ = false;
+    std::map<std::pair<int, Op>, int> asked_;
+    std::map<std::pair<int, Op>, int> received_;
+    std::vector<Outcome> outcomes_;
+    std::map<std::string, Paid> paid_;
+    int cards_ = 0;
+    int pushes_ = 0;
+};
+
+const MoneyTrial::Move MoneyTrial::kMoves[] = {
+    {"gold pack", 6, &MoneyTrial::buyGoldPack},
+    {"VIP offer", 2, &MoneyTrial::buyVipOffer},
+    {"card", 5, &MoneyTrial::topUpByCard},
+    {"store purchase", 5, &MoneyTrial::buyCoins},
+    {"purchase reported again", 2, &MoneyTrial::reportAgain},
+    {"gift code", 2, &MoneyTrial::claimGift},
+    {"coin flip", 4, &MoneyTrial::flipCoin},
+    {"football bet", 3, &MoneyTrial::betOnFootball},
+    {"football claim", 2, &MoneyTrial::claimFootball},
+    {"table game", 2, &MoneyTrial::playAtTable},
+    {"admin change", 2, &MoneyTrial::changeByAdmin},
+    {"coins credited", 2, &MoneyTrial::creditCoins},
+    {"free gold", 2, &MoneyTrial::giveFreeGold},
+    {"share bonus", 1, &MoneyTrial::giveShareBonus},
+    {"text message top-up", 3, &MoneyTrial::topUpByTextMessage},
+    {"look", 3, &MoneyTrial::lookAround},
+};
+
+const MoneyTrial::Trouble MoneyTrial::kTroubles[] = {
+    {"cut", &MoneyTrial::cutSomewhere},
+    {"delay", &MoneyTrial::delaySomething},
+    {"late balance read", &MoneyTrial::readBalanceLate},
+    {"sign out and in", &MoneyTrial::signOutAndIn},
+    {"other account", &MoneyTrial::switchAccount},
+    {"purchase while signed out", &MoneyTrial::purchaseWhileSignedOut},
+    {"background", &MoneyTrial::goAway},
+    {"new shape", &MoneyTrial::reshape},
+    {"server restart", &MoneyTrial::restart},
+    {"another player's profile", &MoneyTrial::glanceAtSomeone},
+};
+
+// The server's side
+
+/// Counts what the server received and what it did, for each account, across restarts too.
+void MoneyTrial::watchServer()
+{
+    server.onLogin = [](loopback::Account& player) { player.features = {Switch::VipGoldOffer}; };
+    for (const Op op : kMoneyRequests) {
+        const loopback::Handler served = server.on(op, {});
+        server.on(op, [this, served](Request& in) {
+            const loopback::Account before = in.player();
+            Request copy = in;
+            served(in);
+            ++received_[{before.id, in.op}];
+            if (in.op == Op::VerifyPurchase) {
+                copy.text();
+                const std::string receipt = copy.text();
+                if (in.player().chargedCoins > before.chargedCoins && paid_.contains(receipt))
+                    paid_.at(receipt).creditedTo = before.id;
+            }
+            if (in.op != Op::FlipCoin && in.op != Op::PlaceBet)
+                noteChanges(before, in.player(), fmt::format("reply to {}", static_cast<int>(in.op)));
+        });
+    }
+}
+
+void MoneyTrial::noteChanges(const loopback::Account& before, const loopback::Account& after, const std::string& what)
+{
+    const auto note = [&](int64_t amount, const std::string& kind, bool isLevelUp = false) {
+        outcomes_.push_back({after.id, what + ": " + kind, amount, isLevelUp});
+    };
+    if (const int bought = after.chargedCoins - before.chargedCoins; bought > 0) {
+        note(bought, "coins bought");
+        if (after.vipLevel > before.vipLevel) {
+            note(after.chargedCoins, "VIP level up", true);
+            note(after.gold - before.gold, "the level's gold");
+        }
+        return;
+    }
+    if (after.gold != before.gold)
+        note(std::abs(after.gold - before.gold), "gold");
+    if (after.coins != before.coins)
+        note(std::abs(after.coins - before.coins), "coins");
+}
+
+void MoneyTrial::push(const Person& to, const Message& message, const std::string& what)
+{
+    tell(fmt::format("{} to {}{}", what, to.name, server.isOnline(account(to)) ? "" : ", who is away"));
+    server.send(account(to), message);
+}
+
+// Steps
+
+void MoneyTrial::until(const std::function<bool()>& condition, const std::string& what, double seconds, TDialog* keep)
+{
+    app.waitUntil(
+        [&] {
+            readNotices(keep);
+            return condition();
+        },
+        seconds, what);
+}
+
+void MoneyTrial::serve(TDialog* keep)
+{
+    for (int attempt = 0;; ++attempt) {
+        until(
+            [&] {
+                return NetworkManager::getInstance()->isConnected() && app.scene()->isReady() &&
+                       (!signedIn_ || server.isOnline(account(me())));
+            },
+            "the client's session", 30, keep);
+        try {
+            return waitUntilIdle();
+        } catch (const std::runtime_error&) {
+            if (attempt == kServeAttempts)
+                throw;
+        }
+    }
+}
+
+void MoneyTrial::readNotices(TDialog* keep)
+{
+    while (app.dialog() && app.dialog() != keep) {
+        app.waitForDialog();
+        if (app.dialog() && app.dialog() != keep)
+            readNotice(app.dialog());
+    }
+}
+
+/// A notice that names an amount has to be explained by something that the server did for the player signed in, and
+/// that no notice has told yet.
+void MoneyTrial::readNotice(TDialog* dialog)
+{
+    const std::string text = app.textOf(dialog);
+    tell("    read: " + text);
+    const std::vector<int64_t> amounts = amountsIn(text);
+    const bool isLevelUp = text.find(kLevelUp) != std::string::npos;
+    const bool isBalance = text.find(kSettledAfterLoss) != std::string::npos;
+    if (!amounts.empty() && !isBalance) {
+        const int player = signedIn_ ? me().id : 0;
+        // The level-up dialog names the total of coins bought last, which the client may know less of than the
+        // server until the next sign-in, but never more.
+        const auto explains = [&](const Outcome& outcome) {
+            return !outcome.isTold && outcome.player == player && outcome.isLevelUp == isLevelUp &&
+                   (isLevelUp ? amounts.back() <= outcome.amount : std::ranges::count(amounts, outcome.amount) > 0);
+        };
+        if (auto found = std::ranges::find_if(outcomes_, explains); found != outcomes_.end()) {
+            found->isTold = true;
+        } else {
+            std::string known;
+            for (const Outcome& outcome : outcomes_) {
+                if (std::ranges::count(amounts, outcome.amount) > 0)
+                    known += fmt::format("\n  player {}, {} {}{}", outcome.player, outcome.what, outcome.amount,
+                                         outcome.isTold ? " (already told)" : "");
+            }
+            ADD_FAILURE() << "a notice to " << (signedIn_ ? me().name : "nobody signed in")
+                          << " that nothing the server did for them explains, or that was told before:\n  " << text
+                          << "\nwhat the server did of those amounts:" << (known.empty() ? " nothing" : known);
+        }
+    }
+    close(dialog);
+}
+
+void MoneyTrial::close(TDialog* dialog)
+{
+    const Weak<TDialog> shown = dialog;
+    Node* button = nullptr;
+    for (const char* name : {"close", "cancel", "confirm"})
+        button = button ? button : within(dialog, name);
+    if (button)
+        app.tap(button);
+    else
+        app.pressBack();
+    try {
+        app.waitUntil([&] { return !shown || !shown->getParent() || app.dialog() != shown.get(); }, kDialogCloses);
+    } catch (const std::runtime_error&) {
+        ADD_FAILURE() << "a dialog stays open when its button is pressed: " << app.textOf(dialog);
+        app.pressBack();
+        app.waitUntil([&] { return !shown || !shown->getParent() || app.dialog() != shown.get(); }, kDialogCloses,
+                      "the dialog to close on back");
+    }
+}
+
+void MoneyTrial::press(const Driver::Widget& widget, TDialog* keep)
+{
+    // A notice or a toast may come over it.
+    for (int attempt = 0;; ++attempt) {
+        readNotices(keep);
+        try {
+            app.tap(widget);
+            return;
+        } catch (const std::runtime_error&) {
+            if (attempt == kPressAttempts)
+                throw;
+            if (hasLeft() && place_ != SceneId::None) {
+                tell("  the client has gone to " + nameOf(app.sceneId()) + " by itself");
+                visit(place_);
+            }
+            app.runFor(0.5);
+        }
+    }
+}
+
+void MoneyTrial::respond(std::initializer_list<Answer> answers)
+{
+    std::string parts;
+    for (const Answer& answer : answers)
+        parts += std::string(parts.empty() ? "" : " or ") + '"' + answer.part + '"';
+    for (const double end = Clock::now() + 30; Clock::now() < end; app.step()) {
+        if (!app.dialog())
+            continue;
+        TDialog* dialog = app.waitForDialog();
+        const std::string text = app.textOf(dialog);
+        const Answer* answer = std::ranges::find_if(
+            answers, [&](const Answer& each) { return text.find(each.part) != std::string::npos; });
+        if (answer == answers.end()) {
+            readNotice(dialog);
+            continue;
+        }
+        const Weak<TDialog> shown = dialog;
+        app.tap(within(dialog, answer->button));
+        if (answer->sends)
+            asked(*answer->sends);
+        app.waitUntil([&] { return !shown || !shown->getParent(); }, kDialogCloses, "the dialog to close");
+        return;
+    }
+    throw std::runtime_error("no dialog said " + parts);
+}
+
+void MoneyTrial::visit(SceneId scene)
+{
+    place_ = scene;
+    for (int attempt = 0; attempt < kServeAttempts && app.sceneId() != scene; ++attempt) {
+        readNotices();
+        open(scene);
+        serve();
+    }
+    serve();
+}
+
+void MoneyTrial::signOut()
+{
+    visit(SceneId::MainLobby);
+    const size_t logouts = server.received(Op::Logout).size();
+    // A notice that comes first takes the back press.
+    for (int attempt = 0; app.sceneId() != SceneId::Login; ++attempt) {
+        if (attempt == kPressAttempts)
+            throw std::runtime_error("back does not leave the main lobby");
+        readNotices();
+        app.pressBack();
+        app.waitUntil([&] { return app.sceneId() == SceneId::Login || app.dialog(); }, 30, "the login scene");
+    }
+    app.waitForScene(SceneId::Login);
+    waitForRequest(Op::Logout, logouts + 1);
+    place_ = SceneId::Login;
+    tell("  signed out");
+    signedIn_.reset();
+    readNotices();
+}
+
+void MoneyTrial::signIn(size_t person)
+{
+    place_ = SceneId::Login;
+    readNotices();
+    if (person == 0) {
+        press("quickLogin");
+    } else {
+        press("account");
+        if (!std::exchange(isRegistered_, true))
+            press("register");
+        app.type("userName", people_[1].login);
+        app.type("password", kPassword);
+        press("submit");
+    }
+    app.waitForScene(SceneId::MainLobby);
+    place_ = SceneId::MainLobby;
+    signedIn_ = person;
+    me().id = client()->getId();
+    tell("  signed in as " + me().name);
+}
+
+// The moves
+
+void MoneyTrial::buyGoldPack()
+{
+    visit(SceneId::Shop);
+    const int pack = 1 + pick(3);
+    tell(fmt::format("gold pack {}", pack));
+    press(R::text(Text::GoldPacksTab));
+    press("goldPack" + std::to_string(pack));
+    respond({{kPackQuestion, "confirm", Op::BuyItem}, {kTooFewCoins, "cancel"}});
+}
+
+void MoneyTrial::buyVipOffer()
+{
+    visit(SceneId::Vip);
+    if (!app.isVisible("vipOffer"))
+        return tell("VIP offer: none on the page");
+    tell("VIP offer");
+    press("vipOffer");
+    respond({{kPackQuestion, "confirm", Op::BuyItem}, {kTooFewCoins, "cancel"}});
+}
+
+void MoneyTrial::topUpByCard()
+{
+    visit(SceneId::Shop);
+    const std::string serial = std::to_string(7'700'000 + GetParam() * 100 + ++cards_);
+    tell("card " + serial);
+    press("coins");
+    app.type("cardSerial", serial);
+    app.type("cardPin", std::string(serial.rbegin(), serial.rend()));
+    press("topUp");
+    asked(Op::CardTopUp);
+}
+
+void MoneyTrial::buyCoins()
+{
+    const int pack = pick(std::size(kCoinPacks));
+    const std::string product = fmt::format("coins_{}", kCoinPacks[pack]);
+    const std::string receipt = fmt::format("{}/order-{}", product, market_.orders + 1);
+    tell(fmt::format("store purchase of {} coins, {}", kCoinPacks[pack], receipt));
+    if (chance(30)) {
+        // The market finishes a purchase that was left open, wherever the player is.
+        const StoreEvent event = market_.purchaseOf({.productId = product});
+        paid_.insert({receipt, {event, me().id}});
+        Store::report(event);
+        return;
+    }
+    visit(SceneId::Shop);
+    press(R::text(Text::BuyCoins));
+    paid_.insert({receipt, {{StoreEvent::Kind::MarketPurchase}, me().id}});
+    press(fmt::format("coinPack{}", pack));
+    paid_.at(receipt).event = market_.reported.value();
+}
+
+void MoneyTrial::reportAgain()
+{
+    if (paid_.empty())
+        return tell("purchase reported again: none yet");
+    auto chosen = std::next(paid_.begin(), pick(paid_.size()));
+    tell("the market reports " + chosen->first + " again");
+    Store::report(chosen->second.event);
+}
+
+void MoneyTrial::claimGift()
+{
+    visit(SceneId::MainLobby);
+    const char* code = pick(2) ? "CHAOMUNG" : "LIXI";
+    tell(std::string("gift code ") + code);
+    press("giftCode");
+    TDialog* dialog = app.waitForDialog();
+    const Weak<TDialog> shown = dialog;
+    serve(dialog);
+    app.type("giftCodeBox", code);
+    press("claimGift", dialog);
+    asked(Op::ClaimGift);
+    serve(dialog);
+    // A claim that is answered closes the dialog by itself.
+    readNotices(dialog);
+    if (shown && app.dialog() == shown.get())
+        close(dialog);
+}
+
+void MoneyTrial::flipCoin()
+{
+    using enum FlipCoinGameState;
+    visit(SceneId::FlipCoin);
+    until([&] { return flipState() == Ready || flipState() == Won || hasLeft(); }, "the coin game");
+    if (hasLeft())
+        return tell("coin flip: the client has left the game by itself");
+    if (flipState() == Ready) {
+        const int stake = pick(3);
+        tell(fmt::format("coin flip at stake {}", stake));
+        press(fmt::format("stake{}", stake));
+    }
+    for (;;) {
+        if (flipState() == Won && chance(40)) {
+            tell("  cash out");
+            press("claim");
+            until([&] { return flipState() == Ready || hasLeft(); }, "the prize");
+            return;
+        }
+        const bool heads = pick(2);
+        tell(heads ? "  heads" : "  tails");
+        press(heads ? "heads" : "tails");
+        asked(Op::FlipCoin);
+        // A stake that the gold does not cover is refused before it is sent, and the run stays ready.
+        until(
+            [&] {
+                if ((flipState() == Result || flipState() == End) && app.isVisible("result"))
+                    app.tap("result");
+                return flipState() == Ready || flipState() == Won || hasLeft();
+            },
+            "the coin to land");
+        if (hasLeft())
+            return tell("  the client has left the game by itself");
+        if (flipState() == Ready)
+            return;
+    }
+}
+
+void MoneyTrial::betOnFootball()
+{
+    Bookmaker& book = server.state<Bookmaker>();
+    if (client()->getGold() < kLeastFootballStake)
+        return tell("football bet: too little gold");
+    std::vector<int> open;
+    for (const Bookmaker::Match& match : book.matches) {
+        if (match.status == Bookmaker::Status::Open && std::ssize(open) < kVisibleMatches)
+            open.push_back(match.id);
+    }
+    const int match = open.at(pick(open.size()));
+    const int kind = pick(kBetKinds);
+    const int64_t stake =
+        kLeastFootballStake * (1 + pick(std::min<int64_t>(3, client()->getGold() / kLeastFootballStake)));
+    tell(fmt::format("football bet of {} on match {}, kind {}", stake, match, kind));
+    enterFootball();
+    press(fmt::format("match{}kind{}", match, kind));
+    TDialog* dialog = app.waitForDialog();
+    const Weak<TDialog> shown = dialog;
+    app.type("stake", std::to_string(stake));
+    press("confirm", dialog);
+    asked(Op::PlaceBet);
+    try {
+        app.waitUntil(
+            [&] {
+                readNotices(dialog);
+                return !shown || !shown->getParent();
+            },
+            10, "the bet dialog to close");
+    } catch (const std::runtime_error&) {
+        ADD_FAILURE() << "the bet dialog stays open after its request was sent: " << app.textOf(dialog);
+        app.pressBack();
+    }
+}
+
+/// Anew, since the scene asks for its lists as it opens, and shows the matches first.
+void MoneyTrial::enterFootball()
+{
+    if (app.sceneId() == SceneId::FootballBet)
+        visit(SceneId::MainLobby);
+    visit(SceneId::FootballBet);
+}
+
+void MoneyTrial::claimFootball()
+{
+    Bookmaker& book = server.state<Bookmaker>();
+    for (int id = std::ssize(book.bets); id > 0; --id) {
+        const Bookmaker::Bet& bet = book.bets[id - 1];
+        if (bet.playerId != me().id || bet.isClaimed)
+            continue;
+        if (book.match(bet.matchId).status != Bookmaker::Status::Finished) {
+            book.finish(bet.matchId, pick(4), pick(4));
+            book.addMatch();
+        }
+        const int64_t payout = book.payout(bet);
+        tell(fmt::format("football claim of bet {} on match {}, which pays {}", id, bet.matchId, payout));
+        enterFootball();
+        const size_t lists = server.received(Op::WinningBets).size();
+        press("winningsTab");
+        waitForRequest(Op::WinningBets, lists + 1);
+        serve();
+        if (payout > 0 && app.isVisible(fmt::format("claim{}", id))) {
+            press(fmt::format("claim{}", id));
+            asked(Op::ClaimBet);
+        }
+        return;
+    }
+    tell("football claim: no bet waits");
+}
+
+void MoneyTrial::playAtTable()
+{
+    const int64_t gold = client()->getGold();
+    loopback::TableSetup setup{.bots = 3};
+    if (gold < loopback::kChannels[2].minGold)
+        setup = {.room = 1, .bet = loopback::kChannels[0].bets[0], .bots = 3};
+    if (!loopback::canAfford(account(me()), setup.bet))
+        return tell("table game: too little gold");
+    tell(fmt::format("table game in room {}", setup.room));
+    serve();
+    Table& table = server.openTable(setup);
+    table.isPaused = true;
+    table.sit(server.player());
+    SceneManager::getInstance()->switchToTable(static_cast<int8_t>(setup.room), table.id);
+    app.waitForScene(SceneId::Table);
+    place_ = SceneId::Table;
+    app.waitUntil([&] { return table.seatOf(server.player()).isLive; }, 30, "the client to ask for the table");
+    settle();
+    dealShortGame();
+    const int cutAt = pick(2 * ShortGame::kLength);
+    const bool goesAway = chance(30);
+    const int end = goesAway ? ShortGame::kLength - 1 - pick(3) : ShortGame::kLength;
+    for (int index = 0; index < end; ++index) {
+        if (index == cutAt) {
+            tell(fmt::format("  the link breaks before play {}", index));
+            server.cut();
+        }
+        playShortGame(index, index + 1);
+    }
+    if (goesAway) {
+        const Person& player = me();
+        tell(fmt::format("  away from play {}, removed at the end, with money pushed meanwhile", end));
+        awayWhile([&] {
+            for (int index = end; index < ShortGame::kLength; ++index)
+                table.play(parseCards(ShortGame::kMoves[index]));
+            const loopback::Account before = account(player);
+            account(player).coins += 1'000 + pushes_;
+            account(player).chargedCoins += 1'000 + pushes_;
+            push(player, Message(Op::MoneyCredited).i64(0).i32(1'000 + pushes_++), "  coins credited");
+            noteChanges(before, account(player), "coins credited at the table");
+            table.remove(server.player(), loopback::Leave::Idle);
+        });
+        app.waitForScene(SceneId::GameLobby);
+        return;
+    }
+    waitForResult();
+    close(app.dialog());
+    app.pressBack();
+    until([&] { return app.sceneId() == SceneId::GameLobby; }, "the lobby after the table");
+}
+
+void MoneyTrial::changeByAdmin()
+{
+    Person& to = people_[chance(80) ? *signedIn_ : pick(people_.size())];
+    if (!to.id)
+        return tell("admin change: nobody to change");
+    const bool isGold = pick(2);
+    const int64_t amount = (isGold ? 10'000 : 10) * (1 + pick(50)) * (chance(25) ? -1 : 1) + pushes_++;
+    const loopback::Account before = account(to);
+    // The client counts coins that come so as bought, and so does the server.
+    if (isGold) {
+        account(to).gold += amount;
+    } else {
+        account(to).coins += static_cast<int>(amount);
+        account(to).chargedCoins += static_cast<int>(amount);
+    }
+    push(to, Message(Op::AdminMoneyChange).i8(isGold ? 0 : 1).i64(isGold ? amount : 0).i32(isGold ? 0 : amount),
+         fmt::format("admin change of {} {}", amount, isGold ? "gold" : "coins"));
+    noteChanges(before, account(to), "admin change");
+}
+
+void MoneyTrial::creditCoins()
+{
+    Person& to = people_[chance(80) ? *signedIn_ : pick(people_.size())];
+    if (!to.id)
+        return tell("coins credited: nobody to credit");
+    const int coins = 100 * (1 + pick(20)) + pushes_++;
+    const loopback::Account before = account(to);
+    account(to).coins += coins;
+    account(to).chargedCoins += coins;
+    push(to, Message(Op::MoneyCredited).i64(0).i32(coins), fmt::format("{} coins credited", coins));
+    noteChanges(before, account(to), "coins credited");
+}
+
+void MoneyTrial::giveFreeGold()
+{
+    Person& to = people_[chance(80) ? *signedIn_ : pick(people_.size())];
+    if (!to.id)
+        return tell("free gold: nobody to give it to");
+    const int64_t gold = 100'000 * (1 + pick(10)) + pushes_++;
+    const loopback::Account before = account(to);
+    account(to).gold += gold;
+    push(to, Message(Op::FreeGold).i64(gold), fmt::format("{} free gold", gold));
+    noteChanges(before, account(to), "free gold");
+}
+
+void MoneyTrial::giveShareBonus()
+{
+    const int64_t gold = 5'000 * (1 + pick(10)) + pushes_++;
+    const loopback::Account before = account(me());
+    account(me()).gold += gold;
+    push(me(), Message(Op::ShareBonus).i8(0).i64(gold), fmt::format("share bonus of {}", gold));
+    noteChanges(before, account(me()), "share bonus");
+}
+
+void MoneyTrial::topUpByTextMessage()
+{
+    Person& to = people_[chance(80) ? *signedIn_ : pick(people_.size())];
+    if (!to.id)
+        return tell("text message top-up: nobody to top up");
+    const int coins = std::array{200, 500, 1'000, 2'500}[pick(4)];
+    const loopback::Account before = account(to);
+    tell(fmt::format("text message top-up of {} coins for {}", coins, to.name));
+    loopback::topUpByTextMessage(server, account(to), coins);
+    noteChanges(before, account(to), "text message top-up");
+}
+
+void MoneyTrial::lookAround()
+{
+    const SceneId scene = kLookouts[pick(std::size(kLookouts))];
+    tell("look at " + nameOf(scene));
+    visit(scene);
+}
+
+// The troubles
+
+void MoneyTrial::cutSomewhere()
+{
+    const Op op = kTroubledMessages[pick(std::size(kTroubledMessages))];
+    tell(fmt::format("  the link will break at message {}", static_cast<int>(op)));
+    server.cutAt(op);
+}
+
+void MoneyTrial::delaySomething()
+{
+    const Op op = kTroubledMessages[pick(std::size(kTroubledMessages))];
+    const double seconds = 0.5 + pick(5) * (kLongestDelay - 0.5) / 4;
+    tell(fmt::format("  message {} will come {} s late", static_cast<int>(op), seconds));
+    server.delay(op, seconds);
+}
+
+void MoneyTrial::readBalanceLate()
+{
+    const int id = me().id;
+    const double seconds = 0.5 + pick(5) * (kLongestDelay - 0.5) / 4;
+    tell(fmt::format("  the next balance read of {} will be answered {} s late", me().name, seconds));
+    server.delayWhen(
+        [id](const Message& message) {
+            return message.op == Op::ProfileOverview && loopback::Reader(message).i32() == id;
+        },
+        seconds);
+}
+
+void MoneyTrial::signOutAndIn()
+{
+    const size_t person = *signedIn_;
+    tell("  sign out and in");
+    signOut();
+    signIn(person);
+}
+
+void MoneyTrial::switchAccount()
+{
+    const size_t other = 1 - *signedIn_;
+    tell("  sign in as " + people_[other].name);
+    signOut();
+    signIn(other);
+}
+
+void MoneyTrial::purchaseWhileSignedOut()
+{
+    const size_t person = pick(people_.size());
+    tell("  a purchase is reported while nobody is signed in; then " + people_[person].name + " signs in");
+    signOut();
+    const std::string receipt = fmt::format("coins_200/order-{}", market_.orders + 1);
+    const StoreEvent event = market_.purchaseOf({.productId = "coins_200"});
+    // It belongs to whoever signs in next.
+    paid_.insert({receipt, {event}});
+    Store::report(event);
+    app.runFor(1);
+    signIn(person);
+    paid_.at(receipt).owner = me().id;
+}
+
+void MoneyTrial::goAway()
+{
+    const bool pushes = chance(50);
+    tell(pushes ? "  background, with free gold pushed meanwhile" : "  background");
+    awayWhile([&] {
+        if (pushes)
+            giveFreeGold();
+        app.runFor(0.5 * pick(4));
+    });
+}
+
+void MoneyTrial::reshape()
+{
+    const Size shape = kShapes[pick(std::size(kShapes))];
+    tell(fmt::format("  the window becomes {}x{}", shape.width, shape.height));
+    app.resize(shape);
+}
+
+void MoneyTrial::restart()
+{
+    tell("  the server is killed and starts again");
+    restartServer();
+    watchServer();
+}
+
+/// Someone else's profile, whose figures come in the message that also answers a balance read, and which the client
+/// leaves before they come.
+void MoneyTrial::glanceAtSomeone()
+{
+    const int id = server.accounts.all().front()->id;
+    const double seconds = 0.5 + pick(5) * (kLongestDelay - 0.5) / 4;
+    tell(fmt::format("  the profile of player {} opens, and the scene is left before it comes {} s late", id, seconds));
+    server.delayWhen(
+        [id](const Message& message) {
+            return message.op == Op::ProfileOverview && loopback::Reader(message).i32() == id;
+        },
+        seconds);
+    const size_t asked = server.received(Op::ProfileOverview).size();
+    Dialogs::playerInfo(id);
+    waitForRequest(Op::ProfileOverview, asked + 1);
+    open(app.sceneId() == SceneId::MainLobby ? SceneId::Shop : SceneId::MainLobby);
+}
+
+// The checks
+
+/// Until no reply is held back, the client has its link and has served what came, and no notice waits.
+void MoneyTrial::waitForQuiet()
+{
+    // The faults that are still armed may meet what the client does on its way to quiet.
+    until([&] { return server.heldBack() == 0; }, "the messages held back");
+    if (signedIn_)
+        comeBack();
+    server.forgetFaults();
+    until([&] { return server.heldBack() == 0; }, "the messages held back");
+    if (!signedIn_)
+        return readNotices();
+    comeBack();
+}
+
+void MoneyTrial::comeBack()
+{
+    const auto isBack = [&] { return NetworkManager::getInstance()->isConnected() && app.scene()->isReady(); };
+    until(isBack, "the client to come back");
+    if (app.sceneId() == SceneId::Login) {
+        tell("  the client has gone back to the login screen");
+        signIn(*signedIn_);
+        until(isBack, "the client to sign in");
+    }
+    for (int round = 0; round < 2; ++round) {
+        serve();
+        readNotices();
+    }
+}
+
+void MoneyTrial::checkFigures(bool isFreshLogin)
+{
+    const auto held = [&] {
+        const loopback::Account& own = account(me());
+        return Figures{own.gold, own.coins, own.vipLevel, own.chargedCoins};
+    };
+    const auto shown = [] {
+        return Figures{client()->getGold(), client()->getCoin(), client()->getVipLevel(), client()->getChargedCoin()};
+    };
+    const auto agree = [&] {
+        const Figures server = held(), client = shown();
+        return client.gold == server.gold && client.coins == server.coins && client.vipLevel == server.vipLevel &&
+               (isFreshLogin ? client.chargedCoins == server.chargedCoins : client.chargedCoins <= server.chargedCoins);
+    };
+    try {
+        until(agree, "the figures", kFiguresAgree);
+    } catch (const std::runtime_error&) {
+        ADD_FAILURE() << me().name << (isFreshLogin ? ", just signed in," : "") << " is shown\n  " << shown().describe()
+                      << "\nbut the server holds\n  " << held().describe() << "\non " << nameOf(app.sceneId());
+        return;
+    }
+    try {
+        until([&] { return wrongPlaces(shown()).empty(); }, "the labels", kFiguresAgree);
+    } catch (const std::runtime_error&) {
+        ADD_FAILURE() << "where the client holds " << shown().describe() << wrongPlaces(shown());
+    }
+}
+
+/// What the labels on screen show that differs from the client's own figures; a label may count up to its figure.
+std::string MoneyTrial::wrongPlaces(const Figures& figures) const
+{
+    std::string wrong;
+    for (const Place& place : kPlaces) {
+        Node* label = place.scene == app.sceneId() ? app.find(place.name) : nullptr;
+        if (!label)
+            continue;
+        const std::string text = app.textOf(label);
+        const auto shows = [&](int64_t figure) {
+            return text == Formats::money(figure) || text == Formats::number(figure);
+        };
+        const auto isRight = [&] {
+            switch (place.figure) {
+            case Figure::Gold: return shows(figures.gold);
+            case Figure::Coins: return shows(figures.coins);
+            case Figure::Vip: return text == Formats::format(Text::VipLevel, figures.vipLevel);
+            case Figure::ChargedCoins: return text.find(Formats::number(figures.chargedCoins)) != std::string::npos;
+            }
+            return false;
+        };
+        if (!isRight())
+            wrong += fmt::format("\n  \"{}\" on {} shows \"{}\"", place.name, nameOf(place.scene), text);
+    }
+    return wrong;
+}
+
+/// Each request reached the server no more often than the player made it, and each purchase was credited once, to
+/// its own player.
+void MoneyTrial::checkTheServer()
+{
+    for (const auto& [key, count] : received_) {
+        if (key.second != Op::VerifyPurchase)
+            EXPECT_LE(count, asked_[key]) << "the server got request " << static_cast<int>(key.second) << " of player "
+                                          << key.first << " more often than it was made";
+    }
+    for (const auto& [receipt, purchase] : paid_)
+        EXPECT_EQ(purchase.creditedTo, purchase.owner)
+            << "the purchase " << receipt << " was credited to " << purchase.creditedTo << " (0 is nobody yet)";
+}
+
+void MoneyTrial::checkEveryAccount()
+{
+    for (size_t person = 0; person < people_.size(); ++person) {
+        if (!people_[person].id)
+            continue;
+        tell("final check of " + people_[person].name);
+        signOut();
+        signIn(person);
+        waitForQuiet();
+        checkFigures(true);
+        for (const SceneId scene : kLookouts) {
+            visit(scene);
+            checkFigures(true);
+        }
+    }
+}
+
+void MoneyTrial::run()
+{
+    people_[0].id = logIn([](loopback::Account& player) { player.features = {Switch::VipGoldOffer}; }).id;
+    signedIn_ = 0;
+    watchServer();
+    serve();
+    const int moves = kLeastMoves + pick(kMostMoves - kLeastMoves + 1);
+    int weights = 0;
+    for (const Move& move : kMoves)
+        weights += move.weight;
+    for (int count = 0; count < moves && !HasFailure(); ++count) {
+        const Trouble* trouble = chance(kTroublePercent) ? &kTroubles[pick(std::size(kTroubles))] : nullptr;
+        // Trouble comes before a move, or while what the move asked for may still be on its way.
+        const bool isMeanwhile = trouble && chance(kMeanwhilePercent);
+        if (trouble && !isMeanwhile)
+            (this->*trouble->happen)();
+        int chosen = pick(weights);
+        const Move* move = kMoves;
+        while (chosen >= move->weight)
+            chosen -= (move++)->weight;
+        (this->*move->play)();
+        if (isMeanwhile) {
+            tell("  meanwhile:");
+            (this->*trouble->happen)();
+        }
+        waitForQuiet();
+        checkFigures(false);
+    }
+    if (HasFailure())
+        return;
+    checkEveryAccount();
+    checkTheServer();
+}
+
+TEST_P(MoneyTrial, ShowsWhatTheServerHolds)
+{
+    run();
+}
+
+INSTANTIATE_TEST_SUITE_P(, MoneyTrial, testing::ValuesIn(seeds()),
+                         [](const testing::TestParamInfo<int>& seed) { return "seed" + std::to_string(seed.param); });
+
+} // namespace
+} // namespace tolvy
