@@ -1,5 +1,6 @@
 #include "dialogs/Dialogs.h"
 #include "network/connection/NetworkManager.h"
+#include "server/Shop.h"
 #include "shop/ShopScenario.h"
 #include "support/OtherProcess.h"
 
@@ -362,6 +363,19 @@ TEST_F(MoneyAcrossTrouble, ACardsLevelUpIsNotTakenForAWaitingPurchase)
     EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("Bạn đã mua thành công 200 xu")));
     expectBalances(kGold + 50'000, kCoins + 700);
     EXPECT_EQ(server.player().chargedCoins, 1'200);
+}
+
+TEST_F(MoneyAcrossTrouble, ALevelUpFromATextMessageIsNotTakenForAWaitingPurchase)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby, [](Account& player) { player.chargedCoins = 500; });
+    server.withhold(Op::VerifyPurchase);
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase);
+    loopback::topUpByTextMessage(server, server.player(), 500);
+    EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("nâng tổng nạp lên 1000 xu")));
+    expectMoneyAndLevel(kGold + 50'000, kCoins + 700, 1);
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 1'000) << "the purchase is still unanswered";
 }
 
 TEST_F(MoneyAcrossTrouble, AProfileLeftBeforeItLoadedDoesNotAnswerTheBalanceRead)

@@ -5,11 +5,13 @@
 #include "ids/Text.h"
 #include "network/commands/PaidPurchases.h"
 #include "network/connection/ServerAPI.h"
+#include "network/wire/BKEvent.h"
 #include "network/wire/BufferReader.h"
 #include "network/wire/Events.h"
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -104,6 +106,22 @@ bool MoneyRequests::isMoneyPush(int8_t code)
         return codes;
     }();
     return pushes.contains(code);
+}
+
+bool MoneyRequests::isUnasked(const BKEvent& event)
+{
+    static std::optional<int32_t> credited;
+    const std::optional<int32_t> justCredited = std::exchange(credited, std::nullopt);
+    BufferReader in(event);
+    if (event.getType() == Events::get(Event::MoneyCredited)) {
+        in.readLong();
+        credited = in.readInt();
+        return false;
+    }
+    if (event.getType() != Events::get(Event::VipLevelUp) || justCredited.value_or(0) <= 0)
+        return false;
+    in.readByte();
+    return in.readInt() == *justCredited;
 }
 
 bool MoneyRequests::awaitsAnything(int32_t player)

@@ -10,6 +10,7 @@
 
 namespace tolvy {
 
+class BKEvent;
 class BufferReader;
 
 /// The requests that spend, buy, bet or claim (`Redo::Money`): what becomes of their replies, and of those lost with
@@ -28,6 +29,10 @@ public:
     static std::function<void()> whenLost(std::function<void()> lost);
     /// Whether the server moves the player's money by itself with a message of this code.
     static bool isMoneyPush(int8_t code);
+    /// Whether a message is the server's own, though a request waits for its code. Coins bought outside the game, by
+    /// a text message, are told by a coin credit, and the level-up that they bring follows it at once with the same
+    /// coins: that, and nothing in the level-up itself, tells it from a purchase's answer. Sees every message.
+    static bool isUnasked(const BKEvent& event);
     /// Whether a money message may still come, or the player is owed the balances.
     static bool awaitsAnything(int32_t player);
     /// Settles what the signed-in player is owed, now that a read has brought the balances.
