@@ -109,7 +109,7 @@ void ServerAPI::addPendingEvents(NetworkCommand* command, const HandlerMap& hand
 
 void ServerAPI::processEvent(BKEvent* event)
 {
-    if (routeToRequest(*event))
+    if (!MoneyRequests::isUnasked(*event) && routeToRequest(*event))
         return;
     if (routeTo(routes().sceneEvents, *event))
         ReconnectManager::getInstance()->processEvent(event);
