@@ -425,11 +425,12 @@ void MoneyTrial::readNotice(TDialog* dialog)
     const bool isBalance = text.find(kSettledAfterLoss) != std::string::npos;
     if (!amounts.empty() && !isBalance) {
         const int player = signedIn_ ? me().id : 0;
-        // The level-up dialog names the total of coins bought last, which the client may know less of than the
-        // server until the next sign-in, but never more.
+        // The level-up dialog names last the total of coins bought as it stands when the dialog shows, which the
+        // client may know less of than the server until the next sign-in, but never more.
         const auto explains = [&](const Outcome& outcome) {
             return !outcome.isTold && outcome.player == player && outcome.isLevelUp == isLevelUp &&
-                   (isLevelUp ? amounts.back() <= outcome.amount : std::ranges::count(amounts, outcome.amount) > 0);
+                   (isLevelUp ? amounts.back() <= account(me()).chargedCoins
+                              : std::ranges::count(amounts, outcome.amount) > 0);
         };
         if (auto found = std::ranges::find_if(outcomes_, explains); found != outcomes_.end()) {
             found->isTold = true;

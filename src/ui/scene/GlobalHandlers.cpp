@@ -32,11 +32,14 @@ SceneManager* scenes()
     return SceneManager::getInstance();
 }
 
-/// Coins that the server credits by itself were bought, by a text message or in a shop outside the game.
+/// Coins that the server credits by itself were bought, by a text message or in a shop outside the game. The change
+/// shows at once; but the server may have sent it after answering a read that holds it already, so the balances are
+/// read behind it.
 void credit(int64_t gold, int32_t coins = 0)
 {
     Wallet::add(gold, coins);
     Wallet::addBought(coins);
+    Wallet::doubt();
 }
 
 std::string moneyChangeMessage(int64_t gold, int32_t coins)
