@@ -103,16 +103,16 @@ TEST_F(Scene, TheVisibleWidthFollowsTheScreenWithinThePhonesShapes)
     EXPECT_FALSE(view->resize({0, 0}));
 }
 
-TEST_F(Scene, LongFrameAtTenfoldSpeedMakesEveryCallInOrder)
+TEST_F(Scene, LongFrameAtTwentyfoldSpeedMakesEveryCallInOrder)
 {
     Node* node = add(root);
     node->runAction(act::speed(act::sequence({act::call(note("a")), act::moveTo(1, {10, 0}), act::moveTo(0, {20, 0}),
                                               act::repeat(act::sequence({act::delay(1), act::call(note("b"))}), 2),
                                               act::moveBy(4, {0, 40})->eased(ease::in(2))}),
-                               10));
+                               20));
     node->setVisible(false);
     EXPECT_TRUE(journal.empty());
-    app.step(0.5);
+    app.step(0.25);
     EXPECT_THAT(journal, ElementsAre("a", "b", "b"));
     EXPECT_LT(node->getPosition().distance({20, 10}), 0.01f);
 }

@@ -40,6 +40,8 @@ constexpr double kCardsSettleSeconds = 0.6;
 /// Until the marks over the seats at the result have bounced in.
 constexpr double kMarksSettleSeconds = 1.5;
 constexpr double kCoinRiseSeconds = 0.2;
+/// As long as the coin's whole flight.
+constexpr double kStalledFrameSeconds = 1.5;
 /// A flight ends within a frame or two of its time.
 constexpr int kLandingFrames = 2;
 
@@ -403,7 +405,13 @@ public:
                  test.app.waitUntil([&] { return test.flipState() == FlipCoinGameState::Flipping; });
                  test.app.runFor(kCoinRiseSeconds);
              },
-             [](Shapes& test) { test.waitForFlip(FlipCoinGameState::Won); }, true},
+             [](Shapes& test) { test.waitForFlip(FlipCoinGameState::Won); }, true, nullptr,
+             [](Shapes& test) {
+                 // A window may stall for a moment as it takes its new size.
+                 test.app.step(kStalledFrameSeconds);
+                 EXPECT_EQ(test.flipState(), FlipCoinGameState::Flipping) << "the coin's flight was cut short";
+                 EXPECT_TRUE(test.app.isVisible("flyingCoin"));
+             }},
             {"flip-won",
              [](Shapes& test) {
                  test.openFlipCoin({true});

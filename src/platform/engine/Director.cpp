@@ -8,9 +8,17 @@
 #include "platform/engine/services/Files.h"
 #include "platform/engine/text/TextLayout.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace tolvy {
+namespace {
+
+/// The most that one frame moves the nodes on. A frame that took longer, because the window or the machine stalled,
+/// moves them on by this much only, so that what is under way goes on from where it was rather than jumping to its end.
+constexpr float kLongestStepSeconds = 0.25f;
+
+} // namespace
 
 Director* Director::getInstance()
 {
@@ -57,7 +65,7 @@ void Director::step()
 
     if (!paused_) {
         MainThread::runPosted();
-        Ticker::tick(seconds);
+        Ticker::tick(std::min(seconds, kLongestStepSeconds));
     }
     if (nextScene_)
         changeScene();

@@ -41,7 +41,8 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    /// One frame without its drawing: posted work, actions, timers, the change of scene, the autorelease pool.
+    /// One frame without its drawing: posted work, actions, timers, the change of scene, the autorelease pool. The
+    /// nodes move on by the time since the last frame, but by a quarter of a second at most.
     void step();
     /// Collects the running scene's triangles for a target of that many pixels.
     Renderer& collect(Size pixels);
