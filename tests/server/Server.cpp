@@ -252,9 +252,9 @@ void Server::grant(Op push, int64_t gold, int coins)
     if (push == Op::AdminMoneyChange)
         message.i8(0);
     message.i64(gold);
-    // The client counts the coins of both as bought, so the server does too.
+    // The client counts the coins that both give as bought, so the server does too.
     if (push == Op::MoneyCredited || push == Op::AdminMoneyChange)
-        to.chargedCoins += coins;
+        to.chargedCoins += std::max(coins, 0);
     if (push != Op::FreeGold)
         message.i32(coins);
     this->push(message);

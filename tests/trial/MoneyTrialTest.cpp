@@ -816,12 +816,12 @@ void MoneyTrial::changeByAdmin()
     const bool isGold = pick(2);
     const int64_t amount = (isGold ? 10'000 : 10) * (1 + pick(50)) * (chance(25) ? -1 : 1) + pushes_++;
     const loopback::Account before = account(to);
-    // The client counts coins that come so as bought, and so does the server.
+    // The client counts coins that come so as bought, and so does the server; coins taken unbuy nothing.
     if (isGold) {
         account(to).gold += amount;
     } else {
         account(to).coins += static_cast<int>(amount);
-        account(to).chargedCoins += static_cast<int>(amount);
+        account(to).chargedCoins += static_cast<int>(std::max<int64_t>(amount, 0));
     }
     push(to, Message(Op::AdminMoneyChange).i8(isGold ? 0 : 1).i64(isGold ? amount : 0).i32(isGold ? 0 : amount),
          fmt::format("admin change of {} {}", amount, isGold ? "gold" : "coins"));

@@ -222,10 +222,11 @@ TEST_F(Pushes, MoneyIsAppliedAtOnceButExplainedOnlyAwayFromTheTable)
     app.screenshot("money-notice");
     push(177, [](BufferWriter& out) { out.writeByte(0), out.writeLong(0), out.writeInt(0); });
     EXPECT_EQ(app.scene()->getDialogManager()->count(), 1);
-    push(177, [](BufferWriter& out) { out.writeByte(0), out.writeLong(-6000), out.writeInt(0); });
+    push(177, [](BufferWriter& out) { out.writeByte(0), out.writeLong(-6000), out.writeInt(-5); });
     push(117, [](BufferWriter& out) { out.writeByte(0), out.writeLong(500); });
     push(118, [](BufferWriter& out) { out.writeLong(1); });
     EXPECT_THAT(journal, ElementsAre("gold 20000", "gold 20500", "gold 20501"));
+    EXPECT_EQ(player()->getChargedCoin(), 30) << "coins taken away unbuy nothing";
     app.waitForDialog();
     app.tap("confirm");
     app.waitForScene(SceneId::Shop);

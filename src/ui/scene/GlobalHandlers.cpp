@@ -1,5 +1,7 @@
 #include "ui/scene/GlobalHandlers.h"
 
+#include <algorithm>
+
 #include "core/cache/FileCache.h"
 #include "core/session/Features.h"
 #include "core/session/Global.h"
@@ -32,13 +34,13 @@ SceneManager* scenes()
     return SceneManager::getInstance();
 }
 
-/// Coins that the server credits by itself were bought, by a text message or in a shop outside the game. The change
-/// shows at once; but the server may have sent it after answering a read that holds it already, so the balances are
-/// read behind it.
+/// Coins that the server credits by itself were bought, by a text message or in a shop outside the game; coins that it
+/// takes away unbuy nothing. The change shows at once; but the server may have sent it after answering a read that
+/// holds it already, so the balances are read behind it.
 void credit(int64_t gold, int32_t coins = 0)
 {
     Wallet::add(gold, coins);
-    Wallet::addBought(coins);
+    Wallet::addBought(std::max(coins, 0));
     Wallet::doubt();
 }
 
