@@ -1,7 +1,5 @@
 #include "ui/scene/GlobalHandlers.h"
 
-#include <algorithm>
-
 #include "core/cache/FileCache.h"
 #include "core/session/Features.h"
 #include "core/session/Global.h"
@@ -25,6 +23,8 @@
 #include "ui/scene/SceneManager.h"
 #include "ui/widgets/RunningText.h"
 #include "ui/widgets/Toasts.h"
+
+#include <algorithm>
 
 namespace tolvy {
 namespace {
