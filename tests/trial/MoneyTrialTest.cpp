@@ -408,6 +408,10 @@ void MoneyTrial::serve(TDialog* keep)
 void MoneyTrial::readNotices(TDialog* keep)
 {
     while (app.dialog() && app.dialog() != keep) {
+        // A change of scene, as a link that comes back may bring, takes the scene's dialogs with it.
+        app.waitUntil([&] { return !app.dialog() || app.dialog()->isVisible(); }, 30, "a dialog, or none");
+        if (!app.dialog())
+            return;
         app.waitForDialog();
         if (app.dialog() && app.dialog() != keep)
             readNotice(app.dialog());
