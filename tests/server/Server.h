@@ -136,6 +136,7 @@ public:
     void withhold(Op op);
     /// The next message of that kind is sent late, as it was when it was due, and others overtake it.
     void delay(Op op, double seconds);
+    /// The same for the first message to come for which this holds.
     void delayWhen(std::function<bool(const Message&)> condition, double seconds);
     /// The messages that `delay` holds and has yet to send.
     int heldBack() const { return heldBack_; }

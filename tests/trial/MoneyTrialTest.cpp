@@ -794,8 +794,10 @@ void MoneyTrial::playAtTable()
         const Person& player = me();
         tell(fmt::format("  away from play {}, removed at the end, with money pushed meanwhile", end));
         awayWhile([&] {
-            for (int index = end; index < ShortGame::kLength; ++index)
-                table.play(parseCards(ShortGame::kMoves[index]));
+            for (int index = end; index < ShortGame::kLength; ++index) {
+                if (!table.play(parseCards(ShortGame::kMoves[index])))
+                    throw std::logic_error("the server refuses play " + std::to_string(index));
+            }
             const loopback::Account before = account(player);
             account(player).coins += 1'000 + pushes_;
             account(player).chargedCoins += 1'000 + pushes_;
@@ -804,12 +806,17 @@ void MoneyTrial::playAtTable()
             table.remove(server.player(), loopback::Leave::Idle);
         });
         app.waitForScene(SceneId::GameLobby);
-        return;
+    } else {
+        waitForResult();
+        close(app.dialog());
+        app.pressBack();
+        until([&] { return app.sceneId() == SceneId::GameLobby; }, "the lobby after the table");
     }
-    waitForResult();
-    close(app.dialog());
-    app.pressBack();
-    until([&] { return app.sceneId() == SceneId::GameLobby; }, "the lobby after the table");
+    // The room has only so many bots for the tables to come.
+    for (const loopback::Seat& seat : table.seats) {
+        if (seat.player && seat.player->isBot)
+            table.remove(*seat.player);
+    }
 }
 
 void MoneyTrial::changeByAdmin()
