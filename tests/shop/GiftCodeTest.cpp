@@ -59,6 +59,17 @@ TEST_F(GiftCode, IsCreditedAndAnnouncedWhenTheDialogHasClosed)
     expectBalances(20'000'000, 10'200);
 }
 
+TEST_F(GiftCode, WhoseClaimIsCutIsMadeOnceAndItsDialogClosesOnceTheBalancesShow)
+{
+    app.type("giftCodeBox", "LIXI");
+    server.cutAt(Op::ClaimGift);
+    app.tap("claimGift");
+    answer("Mất kết nối khi giao dịch");
+    app.waitForNoDialog();
+    expectBalances(20'000'000, 10'200);
+    EXPECT_EQ(server.received(Op::ClaimGift).size(), 1u);
+}
+
 TEST_F(GiftCode, ThatIsNoMoneyCreditsNothing)
 {
     server.answer(Op::ClaimGift, Message(Op::ClaimGift).i8(2).text("500"));

@@ -152,7 +152,13 @@ void DialogMaNhanQua::onClaimGift()
             [gift = Retained<MaNhanQuaData>(gift)] { showMaNhanQuaResult(gift); });
     };
     ClaimMaNhanQuaCommand::send(codeBox_->val(), settled(paid, shown),
-                                whileOpen([this](MaNhanQuaInvalidData* refusal) { showMaNhanQuaError(refusal); }));
+                                whileOpen([this](MaNhanQuaInvalidData* refusal) { showMaNhanQuaError(refusal); }),
+                                // The balances now say whether the gift was paid; left open, the dialog would invite
+                                // the same claim again.
+                                whileOpen([this] {
+                                    Loadings::unlockNode(panel_);
+                                    close(true);
+                                }));
 }
 
 void DialogMaNhanQua::showInfo(const Words& text)

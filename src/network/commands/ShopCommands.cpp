@@ -87,13 +87,13 @@ void GetMaNhanQuaCommand::send(const std::string& code, Reply<MaNhanQuaData> fou
 }
 
 void ClaimMaNhanQuaCommand::send(const std::string& code, Reply<MaNhanQuaData> claimed,
-                                 Reply<MaNhanQuaInvalidData> refused)
+                                 Reply<MaNhanQuaInvalidData> refused, Reply<> lost)
 {
     Request(Event::ClaimMaNhanQua)
         .on(Event::ClaimMaNhanQua, claimed)
         .on(Event::ClaimMaNhanQuaFailure, refused)
         .write(code)
-        .sendMoney();
+        .sendMoney({}, lost);
 }
 
 void GetAppPromotionInfoCommand::send(const std::string& value)

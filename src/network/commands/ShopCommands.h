@@ -65,7 +65,9 @@ struct GetMaNhanQuaCommand {
 
 /// Redeems a gift code.
 struct ClaimMaNhanQuaCommand {
-    static void send(const std::string& code, Reply<MaNhanQuaData> claimed, Reply<MaNhanQuaInvalidData> refused);
+    /// `lost` is called once the balances are in, when the link dropped before the reply.
+    static void send(const std::string& code, Reply<MaNhanQuaData> claimed, Reply<MaNhanQuaInvalidData> refused,
+                     Reply<> lost = {});
 };
 
 /// Asks about a promotion.
