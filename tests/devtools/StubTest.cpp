@@ -115,7 +115,11 @@ TEST_P(Stub, AnswersFriendsAndGiftCodes)
 
     GetMaNhanQuaListCommand::send(
         expect([](const auto& list) { return list.size() == 10 && list[0]->giftCode == StubData::kGiftCode; }));
-    for (const auto send : {GetMaNhanQuaCommand::send, ClaimMaNhanQuaCommand::send}) {
+    using Send = void (*)(const std::string&, Reply<MaNhanQuaData>, Reply<MaNhanQuaInvalidData>);
+    const auto claim = [](const std::string& code, Reply<MaNhanQuaData> claimed, Reply<MaNhanQuaInvalidData> refused) {
+        ClaimMaNhanQuaCommand::send(code, std::move(claimed), std::move(refused));
+    };
+    for (const Send send : {Send(GetMaNhanQuaCommand::send), Send(claim)}) {
         send(StubData::kGiftCode, expect([](MaNhanQuaData* gift) { return gift->message == "3000000"; }), {});
         send("20101027", {}, expectAny());
     }

@@ -5,6 +5,7 @@
 #include "core/util/Formats.h"
 #include "game/table/TableScene.h"
 #include "network/connection/NetworkHandlerDefault.h"
+#include "network/connection/NetworkManager.h"
 #include "network/wire/BKEvent.h"
 
 #include <fmt/format.h>
@@ -234,9 +235,11 @@ void TableScenario::awayWhile(const std::function<void()>& meanwhile)
     meanwhile();
     constexpr auto kMarker = static_cast<Op>(241);
     server.push(Message(kMarker));
+    // Until everything sent meanwhile waits in the queue, or the link has broken on the way.
     app.waitUntil([] {
         const auto events = NetworkHandlerDefault::getEvents();
-        return !events.empty() && static_cast<uint8_t>(events.back()->getType()) == static_cast<uint8_t>(kMarker);
+        return !NetworkManager::getInstance()->isConnected() ||
+               (!events.empty() && static_cast<uint8_t>(events.back()->getType()) == static_cast<uint8_t>(kMarker));
     });
     app.foreground();
 }

@@ -7,6 +7,7 @@
 #include "minigames/flipcoin/FlipCoinScene.h"
 #include "network/connection/NetworkManager.h"
 #include "platform/engine/base/Clock.h"
+#include "platform/engine/widgets/Scroller.h"
 #include "server/Basics.h"
 #include "server/MiniGames.h"
 #include "server/Shop.h"
@@ -212,6 +213,7 @@ protected:
     void giveFreeGold();
     void giveShareBonus();
     void topUpByTextMessage();
+    bool isInSight(const std::string& label) const;
     void lookAround();
 
     // The troubles
@@ -734,6 +736,20 @@ void MoneyTrial::enterFootball()
     visit(SceneId::FootballBet);
 }
 
+/// Whether it shows, and is not scrolled out of its lists' views.
+bool MoneyTrial::isInSight(const std::string& label) const
+{
+    const Node* node = app.find(label);
+    if (!node)
+        return false;
+    const Vec2 middle = node->toWorld({node->getContentSize().width / 2, node->getContentSize().height / 2});
+    for (auto* view = node->findAncestor<Scroller>(); view; view = view->findAncestor<Scroller>()) {
+        if (!view->isInView(middle))
+            return false;
+    }
+    return true;
+}
+
 void MoneyTrial::claimFootball()
 {
     Bookmaker& book = server.state<Bookmaker>();
@@ -752,9 +768,12 @@ void MoneyTrial::claimFootball()
         press("winningsTab");
         waitForRequest(Op::WinningBets, lists + 1);
         serve();
-        if (payout > 0 && app.isVisible(fmt::format("claim{}", id))) {
-            press(fmt::format("claim{}", id));
+        const std::string claim = fmt::format("claim{}", id);
+        if (payout > 0 && isInSight(claim)) {
+            press(claim);
             asked(Op::ClaimBet);
+        } else if (payout > 0) {
+            tell("  its row is scrolled out of sight");
         }
         return;
     }
@@ -805,7 +824,9 @@ void MoneyTrial::playAtTable()
             noteChanges(before, account(player), "coins credited at the table");
             table.remove(server.player(), loopback::Leave::Idle);
         });
-        app.waitForScene(SceneId::GameLobby);
+        // A link that broke meanwhile takes the player to the main lobby instead.
+        until([&] { return app.sceneId() == SceneId::GameLobby || app.sceneId() == SceneId::MainLobby; },
+              "a lobby after the table");
     } else {
         waitForResult();
         close(app.dialog());
