@@ -217,6 +217,18 @@ TEST_F(MoneyAcrossTrouble, ALevelUpLostWithTheLinkStillShowsTheNewLevel)
     EXPECT_EQ(app.textOf("vip"), "VIP1");
 }
 
+TEST_F(MoneyAcrossTrouble, AGiftPushedAfterAReadThatHoldsItIsNotCountedTwice)
+{
+    enter(SceneId::Shop, [](Account& player) { player.chargedCoins = 500; });
+    // The level's gift comes after the balances that the card's answer asks for, which hold it already.
+    server.delay(Op::MoneyCredited, 2);
+    topUpByCard();
+    app.waitUntil([&] { return !server.sent(Op::MoneyCredited).empty(); });
+    readNotices();
+    expectMoneyAndLevel(kGold + 50'000, kCoins + 500, 1);
+    EXPECT_EQ(app.textOf("gold"), "20.05M");
+}
+
 TEST_F(MoneyAcrossTrouble, ALateCardAfterTheProfileHasReadTheBalancesShowsNoCoinsTwice)
 {
     const int32_t id = enter(SceneId::Shop).id;
@@ -309,6 +321,20 @@ TEST_F(MoneyAcrossTrouble, APurchaseSentAgainAfterTheClientHadToSignInAgainIsCou
     EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
     expectBalances(kGold, kCoins + 200);
     EXPECT_EQ(server.player().chargedCoins, 200);
+}
+
+TEST_F(MoneyAcrossTrouble, ASignInAgainAfterALostLinkShowsItsFiguresWhereThePlayerStayed)
+{
+    enter(SceneId::Shop);
+    server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
+    // A coin credit that the server made while the link was down, whose push was never sent.
+    server.player().coins += 500;
+    server.cut();
+    waitForRequest(Op::Login, 2);
+    waitUntilIdle();
+    expectGoldAndCoins(kGold, kCoins + 500);
+    EXPECT_EQ(app.sceneId(), SceneId::Shop);
+    EXPECT_EQ(app.textOf("coins"), "10.500");
 }
 
 TEST_F(MoneyAcrossTrouble, APurchaseThatTheMarketReportsAgainAfterItsAnswerIsNeitherToldNorCountedAgain)

@@ -1,6 +1,7 @@
 #include "network/connection/Wallet.h"
 
 #include "core/session/Global.h"
+#include "core/session/GlobalEvents.h"
 #include "core/util/Log.h"
 #include "core/util/Saturating.h"
 #include "network/commands/Request.h"
@@ -89,6 +90,11 @@ void Wallet::signIn(LoginData* record)
     moved();
     state().isSure = true;
     Global::getInstance()->login(record);
+    // A sign-in again after a lost link leaves the player where they were, whose screen shows the old record's figures.
+    GlobalEvents::raiseGoldChanged(record->golds);
+    GlobalEvents::raiseCoinChanged(record->coins);
+    GlobalEvents::raiseVipLevelChanged(record->vipLevel);
+    GlobalEvents::raiseChargedCoinChanged(record->chargedCoin);
     if (MoneyRequests::awaitsAnything(record->playerId))
         doubt();
 }
