@@ -44,6 +44,19 @@ PlayerInfo* player()
     return Global::getInstance()->getPlayerInfo();
 }
 
+/// What a login record changes of the figures that the one before it showed.
+void announceChanges(const LoginData& before, const LoginData& after)
+{
+    if (before.golds != after.golds)
+        GlobalEvents::raiseGoldChanged(after.golds);
+    if (before.coins != after.coins)
+        GlobalEvents::raiseCoinChanged(after.coins);
+    if (before.vipLevel != after.vipLevel)
+        GlobalEvents::raiseVipLevelChanged(after.vipLevel);
+    if (before.chargedCoin != after.chargedCoin)
+        GlobalEvents::raiseChargedCoinChanged(after.chargedCoin);
+}
+
 /// Whatever moves the money leaves a read on its way out of date, and so asks for another behind it.
 void moved()
 {
@@ -89,12 +102,12 @@ void Wallet::signIn(LoginData* record)
     ++state().logins;
     moved();
     state().isSure = true;
+    // A sign-in again after a lost link leaves the player where they were, on a screen that shows the old record's
+    // figures.
+    const Retained<LoginData> before = player()->getData();
     Global::getInstance()->login(record);
-    // A sign-in again after a lost link leaves the player where they were, whose screen shows the old record's figures.
-    GlobalEvents::raiseGoldChanged(record->golds);
-    GlobalEvents::raiseCoinChanged(record->coins);
-    GlobalEvents::raiseVipLevelChanged(record->vipLevel);
-    GlobalEvents::raiseChargedCoinChanged(record->chargedCoin);
+    if (before)
+        announceChanges(*before, *record);
     if (MoneyRequests::awaitsAnything(record->playerId))
         doubt();
 }
