@@ -220,17 +220,6 @@ std::string differences(const std::vector<Piece>& shown, const std::vector<Piece
     return lines;
 }
 
-Node* descendantNamed(Node* node, const std::string& name)
-{
-    if (node->getName() == name)
-        return node;
-    for (Node* child : node->getChildren()) {
-        if (Node* found = descendantNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 /// The pieces, in drawing order, that lie among the cards of the table or on the coin's stage.
 std::vector<Piece> piecesOf(TScene* scene)
 {
@@ -260,7 +249,7 @@ std::vector<Piece> piecesOf(TScene* scene)
                 row = fmt::format("played #{}", found - played.begin());
             return fmt::format("card {} {}", row, card->isFaceUp() ? TableCard::toString(card) : "face down");
         };
-    } else if (Node* heads = descendantNamed(scene, "headsUp")) {
+    } else if (Node* heads = Driver::findNamed(scene, "headsUp", Driver::Hidden::Searched)) {
         layer = heads->getParent();
     }
     std::vector<Piece> pieces;

@@ -105,6 +105,19 @@ void Driver::waitUntilGone(const std::string& label, double seconds)
     waitUntil([&] { return !isVisible(label); }, seconds, '"' + label + "\" to go");
 }
 
+Node* Driver::findNamed(Node* root, const std::string& name, Hidden hidden)
+{
+    if (!root || (hidden == Hidden::Skipped && !root->isVisible()))
+        return nullptr;
+    if (root->getName() == name)
+        return root;
+    for (Node* child : root->getChildren()) {
+        if (Node* found = findNamed(child, name, hidden))
+            return found;
+    }
+    return nullptr;
+}
+
 Node* Driver::find(const std::string& label) const
 {
     Node* named = nullptr;

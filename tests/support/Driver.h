@@ -56,6 +56,9 @@ public:
 
     /// Null when nothing of that name or text shows.
     Node* find(const std::string& label) const;
+    /// The first node of that name at or below `root`, in drawing order; unless asked, only among those that show.
+    enum class Hidden { Skipped, Searched };
+    static Node* findNamed(Node* root, const std::string& name, Hidden hidden = Hidden::Skipped);
     bool isVisible(const std::string& label) const { return find(label); }
     /// The texts that show in a widget, or in the whole scene, in drawing order and joined as they are.
     std::string textOf(const Widget& widget) const;

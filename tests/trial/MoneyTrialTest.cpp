@@ -156,19 +156,6 @@ std::vector<int64_t> amountsIn(const std::string& text)
     return amounts;
 }
 
-Node* within(Node* node, const std::string& name)
-{
-    if (!node || !node->isVisible())
-        return nullptr;
-    if (node->getName() == name)
-        return node;
-    for (Node* child : node->getChildren()) {
-        if (Node* found = within(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 class MoneyTrial : public TableScenario, public testing::WithParamInterface<int> {
 protected:
     MoneyTrial() : TableScenario({.database = Sandbox::root() + "/trial.sqlite"}), random_(GetParam()) {}
@@ -460,7 +447,7 @@ void MoneyTrial::close(TDialog* dialog)
     const Weak<TDialog> shown = dialog;
     Node* button = nullptr;
     for (const char* name : {"close", "cancel", "confirm"})
-        button = button ? button : within(dialog, name);
+        button = button ? button : Driver::findNamed(dialog, name);
     if (button)
         app.tap(button);
     else
@@ -512,7 +499,7 @@ void MoneyTrial::respond(std::initializer_list<Answer> answers)
             continue;
         }
         const Weak<TDialog> shown = dialog;
-        app.tap(within(dialog, answer->button));
+        app.tap(Driver::findNamed(dialog, answer->button));
         if (answer->sends)
             asked(*answer->sends);
         app.waitUntil([&] { return !shown || !shown->getParent(); }, kDialogCloses, "the dialog to close");
