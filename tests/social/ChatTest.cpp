@@ -276,6 +276,38 @@ TEST_F(ChatTest, TheChatSceneShowsSomeoneTheServerDoesNotListYet)
     EXPECT_THAT(app.textOf("conversation"), HasSubstr("Bạn còn nhớ mình không?"));
 }
 
+TEST_F(ChatTest, ALateHistoryStaysWithItsOwnPartner)
+{
+    logIn();
+    const Partner lan = meet("lan", "Ngọc Lan");
+    const Partner tung = meet("tung", "Thanh Tùng");
+    hear(tung, "Mai gặp ở quán cũ");
+    hear(lan, "tối nay đi cà phê không?");
+    const auto texts = [](int32_t partner) {
+        std::vector<std::string> lines;
+        for (const ChatData* line : chat()->getChatHistory(ChatType::Private, partner))
+            lines.push_back(line->text);
+        return lines;
+    };
+
+    // Lan's history is slow to come; the player closes her chat and opens Tùng's, which is answered at once.
+    server.delay(Op::ChatHistory, 2);
+    app.tap(ChatBubble::getInstance());
+    app.waitForDialog();
+    waitForRequest(Op::ChatHistory);
+    app.tap("minimise");
+    app.waitForNoDialog();
+    openBubble();
+    app.waitUntil([&] { return server.heldBack() == 0 && server.sent(Op::ChatHistory).size() == 2; });
+    settle();
+    app.waitUntilGone("loading");
+
+    ASSERT_EQ(chat()->currentPartner, tung.account.id);
+    EXPECT_THAT(app.textOf("conversation"), testing::AllOf(HasSubstr("Mai gặp ở quán cũ"), Not(HasSubstr("cà phê"))));
+    EXPECT_THAT(texts(tung.account.id), testing::ElementsAre("Mai gặp ở quán cũ"));
+    EXPECT_THAT(texts(lan.account.id), testing::ElementsAre("tối nay đi cà phê không?"));
+}
+
 TEST_F(ChatTest, KeepsThirtyMessagesAndSurvivesEmptyReplies)
 {
     logIn();
