@@ -15,6 +15,15 @@ protected:
         app.waitUntilGone("loading");
     }
 
+    std::set<int>& friendsOfPlayer() { return server.state<loopback::Friendships>().of[server.player().id]; }
+
+    /// Opens the card of a listed friend, and asks for the friendship to end.
+    void removeFromCard(const Account& who)
+    {
+        tapAndWait(entryOf(who));
+        app.tap("removeFriend");
+    }
+
     void search(const std::string& name)
     {
         app.type("searchName", name);
@@ -44,6 +53,57 @@ TEST_F(FriendsTest, FindsAddsAndRemovesAFriend)
 
     app.tap("removeFriend");
     app.waitUntilGone(entryOf(mai));
+}
+
+TEST_F(FriendsTest, AFriendRemovedLeavesTheListThoughTheCardClosedBeforeTheAnswer)
+{
+    logIn();
+    const Account& mai = addPlayer("Mai", 2'500'000);
+    const Account& lan = addPlayer("Lan", 3'000'000);
+    friendsOfPlayer() = {mai.id, lan.id};
+    open(SceneId::Friends);
+    waitForList();
+
+    server.delay(Op::FriendRemoved, 1);
+    removeFromCard(mai);
+    waitForRequest(Op::RemoveFriend);
+    app.tap("close");
+    app.waitForNoDialog();
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    settle();
+    EXPECT_FALSE(app.isVisible(entryOf(mai)));
+    EXPECT_TRUE(app.isVisible(entryOf(lan)));
+}
+
+TEST_F(FriendsTest, EveryFriendRemovedBeforeALinkBreaksIsRemovedAfterIt)
+{
+    logIn();
+    const Account& mai = addPlayer("Mai", 2'500'000);
+    const Account& lan = addPlayer("Lan", 3'000'000);
+    friendsOfPlayer() = {mai.id, lan.id};
+    open(SceneId::Friends);
+    waitForList();
+
+    // The first request is lost on its way, and the link breaks in place of the second one's answer.
+    int removals = 0;
+    server.on(Op::RemoveFriend, [&, removes = server.on(Op::RemoveFriend, {})](loopback::Request& in) {
+        if (++removals > 1)
+            removes(in);
+    });
+    removeFromCard(mai);
+    waitForRequest(Op::RemoveFriend);
+    app.tap("close");
+    app.waitForNoDialog();
+    server.cutAt(Op::FriendRemoved);
+    removeFromCard(lan);
+    app.waitUntil([&] { return server.received(Op::NewConnection).size() == 1; });
+    app.waitFor("addFriend");
+    settle();
+    EXPECT_THAT(friendsOfPlayer(), testing::IsEmpty());
+    app.tap("close");
+    app.waitForNoDialog();
+    EXPECT_FALSE(app.isVisible(entryOf(mai)));
+    EXPECT_FALSE(app.isVisible(entryOf(lan)));
 }
 
 TEST_F(FriendsTest, ListsManyFriendsWithTheirDistances)

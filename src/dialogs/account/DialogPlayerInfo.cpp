@@ -202,11 +202,15 @@ void DialogPlayerInfo::showOwnMoney(Label* label, int64_t amount)
 
 void DialogPlayerInfo::setFriend(bool isFriend)
 {
-    const auto answered = whileOpen([this, isFriend](int32_t value) {
+    const std::function<void()> shown = whileOpen([this, isFriend] {
         profile_->isFriend = isFriend;
         showButtons();
-        callIfSet(friendshipChanged_, value, isFriend);
     });
+    // What the server did holds though the card has closed: a list that hears through it follows.
+    const auto answered = [shown, changed = friendshipChanged_, isFriend](int32_t player) {
+        shown();
+        callIfSet(changed, player, isFriend);
+    };
     if (isFriend)
         RequestFriendCommand::send(profile_->playerId, answered);
     else
