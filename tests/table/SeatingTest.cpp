@@ -76,6 +76,36 @@ TEST_F(Seating, MovingToALockedTableTakesItsPassword)
     waitUntilInStep();
 }
 
+TEST_F(Seating, SomeoneSittingDownIsNoAnswerToAMoveToAnotherTable)
+{
+    Table& own = sitDown({});
+    Table& locked = server.openTable({.bots = 1, .password = "1234"});
+    locked.isPaused = true;
+    server.answer(Op::WaitingTables, locked.describe(Message(Op::WaitingTables).i16(1)));
+    app.tap("findTable");
+    app.waitForDialog();
+    app.waitFor("table" + std::to_string(locked.id));
+    app.tap("table" + std::to_string(locked.id));
+    app.waitFor("password");
+    app.waitForDialog();
+    app.type("password", "0000");
+    const size_t readings = server.received(Op::TableInfo).size();
+
+    // A guest sits down at the own table, with the same code as the move's answer, just before that comes.
+    server.delay(Op::JoinTableFailed, 1);
+    app.tap("confirm");
+    waitForRequest(Op::JoinTable);
+    ASSERT_NE(own.addBot(), nullptr);
+    waitForNotice(Text::WrongTablePassword);
+    settle();
+    const PlayerLocation* location = Global::getInstance()->getLocation();
+    EXPECT_EQ(location->table, own.id);
+    EXPECT_EQ(location->room, own.setup.room);
+    EXPECT_EQ(server.received(Op::TableInfo).size(), readings) << "the table is not read again";
+    EXPECT_EQ(&server.table(), &own);
+    waitUntilInStep();
+}
+
 TEST_F(Seating, LeavingBetweenGamesIsImmediate)
 {
     sitDown().isPaused = true;
