@@ -115,6 +115,29 @@ TEST_F(GameLobbyTest, SearchesTheListFirstAndThenTheServer)
     expectText(Text::TableNumberRequired);
 }
 
+TEST_F(GameLobbyTest, ALobbyPushIsNoAnswerToASearch)
+{
+    enterRoom();
+    Table& changed = tableIn(3, 1);
+    Table& elsewhere = tableIn(2);
+    const auto searchWhilePushed = [&](int tableId, Op answer) {
+        const size_t searches = server.received(Op::FindTable).size();
+        server.delay(answer, 1);
+        search(std::to_string(tableId));
+        waitForRequest(Op::FindTable, searches + 1);
+        changed.setBet(changed.setup.bet + 1'000);
+        server.openTable({.bots = 1});
+    };
+
+    searchWhilePushed(9999, Op::FindTableFailed);
+    expectText(Text::TableNotFound);
+    EXPECT_THAT(app.textOf(rowOf(changed)), HasSubstr(Formats::number(changed.setup.bet)));
+
+    searchWhilePushed(elsewhere.id, Op::RoomTable);
+    app.waitFor(rowOf(elsewhere));
+    EXPECT_TRUE(app.find("selectedTable")->isWithin(app.find(rowOf(elsewhere))));
+}
+
 TEST_F(GameLobbyTest, TheListsFollowThePushes)
 {
     enterRoom();
