@@ -74,7 +74,8 @@ public:
     static constexpr int kRooms = 4;
     static constexpr int kTaxPercent = 6;
 
-    /// What `state` keeps. A server that starts again takes it over; what `keep` names, it reads from the database too.
+    /// What `state` keeps, for a server started in this one's place to take over. What `keep` names is on the database
+    /// as well, for a server started on the file without it.
     using Records = std::map<const void*, std::shared_ptr<void>>;
 
     /// Throws when a port is taken or the database cannot be opened.
