@@ -159,7 +159,7 @@ void Accounts::save()
     }
     for (auto& [name, kept] : kept_) {
         if (std::string data = kept.write(); data != kept.saved) {
-            query(database_, "REPLACE INTO records VALUES (?, ?)", {name, data});
+            query(database_, "REPLACE INTO records VALUES (?, CAST(? AS BLOB))", {name, data});
             kept.saved = std::move(data);
         }
     }
