@@ -1,7 +1,8 @@
+#include "server/MiniGames.h"
 #include "server/PlainClient.h"
 #include "support/Sandbox.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tolvy::loopback {
 namespace {
@@ -217,6 +218,70 @@ TEST(LoopbackAccounts, OutliveTheServerAndATakenPortIsAnError)
         server.setListening(false);
         EXPECT_THROW(Server({.gamePort = server.port()}), std::runtime_error) << "a pause keeps the port";
         server.setListening(true);
+    }
+}
+
+TEST(LoopbackRecords, WhatMoneyDependsOnOutlivesAStopOnTheFile)
+{
+    const Message card = Message(Op::CardTopUp).text("1234").text("4321").i8(0);
+    const Message receipt = Message(Op::VerifyPurchase).text("").text("coins_200/A1").text("signed:coins_200/A1");
+    const Message invitation = Message(Op::InviteFriends).i8(0).text("fb1").i8(1).text("fb2").text("Mai");
+    // Each pays on a server that is then stopped, and is tried again, or collected, on one started on its file. The
+    // answer comes with that change of gold and coins.
+    const struct {
+        const char* what;
+        Message pay;
+        Message again;
+        Op answer;
+        int64_t gold;
+        int coins;
+    } cases[] = {
+        {"a gift code", Message(Op::ClaimGift).text("CHAOMUNG"), Message(Op::ClaimGift).text("CHAOMUNG"),
+         Op::ClaimGiftFailed, 0, 0},
+        {"a card", card, card, Op::CardTopUp, 0, 0},
+        {"a receipt", receipt, receipt, Op::VerifyPurchase, 0, 0},
+        {"an invitation", invitation, invitation, Op::InviteFriends, 0, 0},
+        {"a coin game's run", Message(Op::FlipCoin).i8(1).i8(1).i8(1), Message(Op::FlipCoinInfo).i8(0),
+         Op::FlipCoinInfo, 20'000, 0},
+        // The stake and 88 hundredths of it; its match ends after the stop.
+        {"an open bet", Message(Op::PlaceBet).i32(1).i8(Bookmaker::Over).i64(1'000'000).i16(-1).i16(-1),
+         Message(Op::ClaimBet).i32(1), Op::ClaimBet, 1'880'000, 0},
+        // The stake and 92 hundredths of it; its match ends before the stop.
+        {"a bet to claim", Message(Op::PlaceBet).i32(2).i8(Bookmaker::Team1).i64(1'000'000).i16(-1).i16(-1),
+         Message(Op::ClaimBet).i32(2), Op::ClaimBet, 1'920'000, 0},
+    };
+
+    const Options options{.database = Sandbox::root() + "/records.db"};
+    {
+        Server server(options);
+        PlainClient client(
+            server, [&] { server.poll(server.now() + 0.1); }, PlainClient::Role::UnderTest);
+        client.signUp("lan", kPassword);
+        server.state<CoinGame>().sides = {true};
+        for (const auto& each : cases) {
+            client.send(each.pay);
+            client.await(each.pay.op);
+        }
+        server.state<Bookmaker>().finish(2, 0, 0);
+        server.poll(server.now() + 0.1);
+    }
+    Server server(options);
+    PlainClient client(
+        server, [&] { server.poll(server.now() + 0.1); }, PlainClient::Role::UnderTest);
+    client.send(Message(Op::Login).text("lan").text(kPassword));
+    client.await(Op::Login);
+    server.state<Bookmaker>().finish(1, 3, 1);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Account before = server.player();
+        client.send(each.again);
+        client.send(Op::Ping);
+        std::vector<Op> answers;
+        while (answers.empty() || answers.back() != Op::Ping)
+            answers.push_back(client.next().op);
+        EXPECT_THAT(answers, testing::Contains(each.answer));
+        EXPECT_EQ(server.player().gold - before.gold, each.gold);
+        EXPECT_EQ(server.player().coins - before.coins, each.coins);
     }
 }
 

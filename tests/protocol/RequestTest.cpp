@@ -214,9 +214,9 @@ protected:
         Wallet::signIn(login);
         *Global::getInstance()->getLocation() = {.room = 2, .table = 259};
         VipUpgrade::onUpgraded = [](int, int) { heard += "upgraded"; };
-        CommandUtil::setInterceptor([this](NetworkCommand* command) {
+        CommandUtil::setInterceptor([this](NetworkCommand* command, Replies& replies) {
             frame_ = command->getEvent()->getSource()->getFrame();
-            handlers_ = ServerAPI::getCallbacks();
+            replies_ = replies;
             return true;
         });
     }
@@ -237,19 +237,19 @@ protected:
         test.send();
         EXPECT_EQ(frame_, frameOf(test.code, hex(test.payload), indexed));
 
-        HandlerMap unexpected = handlers_;
+        HandlerMap unexpected = replies_.handlers;
         for (const Answer& answer : test.answers) {
             unexpected.erase(static_cast<int8_t>(answer.code));
-            ServerAPI::addPendingEvents(NetworkCommand::create(make<NetworkPackage>(frame_)), handlers_);
+            ServerAPI::addPendingEvents(NetworkCommand::create(make<NetworkPackage>(frame_)), replies_);
             EXPECT_EQ(deliver(answer), answer.heard) << "reply " << show(answer.code);
-            EXPECT_TRUE(handlers_.contains(static_cast<int8_t>(answer.code))) << "reply " << show(answer.code);
+            EXPECT_TRUE(replies_.handlers.contains(static_cast<int8_t>(answer.code))) << "reply " << show(answer.code);
         }
         EXPECT_TRUE(unexpected.empty());
     }
 
     PlayerInfo* player_ = Global::getInstance()->getPlayerInfo();
     Bytes frame_;
-    HandlerMap handlers_;
+    Replies replies_;
 };
 
 TEST_F(Requests, SendTheAgreedBytesAndRouteTheirReplies)

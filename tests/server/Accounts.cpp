@@ -15,6 +15,7 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, login TEXT UNIQUE, password_hash TEXT, name TEXT, "
     "caption TEXT, avatar INTEGER, picture TEXT, gold INTEGER, coins INTEGER, charged_coins INTEGER, "
     "vip_level INTEGER, wins INTEGER, losses INTEGER)";
+constexpr const char* kRecordsSchema = "CREATE TABLE IF NOT EXISTS records (name TEXT PRIMARY KEY, data BLOB)";
 
 Row toRow(const Account& a)
 {
@@ -49,11 +50,13 @@ std::vector<Row> query(sqlite3* database, const char* sql, const Row& values = {
     std::vector<Row> rows;
     if (result == SQLITE_OK) {
         for (int i = 0; i < std::ssize(values); ++i)
-            sqlite3_bind_text(statement, i + 1, values[i].c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(statement, i + 1, values[i].data(), std::ssize(values[i]), SQLITE_STATIC);
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             Row& row = rows.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(statement); ++i)
-                row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                row.emplace_back(text, sqlite3_column_bytes(statement, i));
+            }
         }
     }
     if (result != SQLITE_DONE)
@@ -83,6 +86,7 @@ Accounts::Accounts(const std::string& databasePath)
     if (sodium_init() < 0 || sqlite3_open(databasePath.c_str(), &database_) != SQLITE_OK)
         throw std::runtime_error("cannot open " + databasePath);
     query(database_, kSchema);
+    query(database_, kRecordsSchema);
     for (const Row& row : query(database_, "SELECT * FROM accounts")) {
         const Account account = fromRow(row);
         accounts_[account.id] = account;
@@ -132,14 +136,34 @@ std::vector<Account*> Accounts::all()
     return list;
 }
 
+std::optional<std::string> Accounts::record(const std::string& name)
+{
+    const std::vector<Row> rows = query(database_, "SELECT data FROM records WHERE name = ?", {name});
+    return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
+}
+
+void Accounts::keepRecord(const std::string& name, std::function<std::string()> write)
+{
+    kept_[name] = {std::move(write), record(name).value_or("")};
+}
+
+// In one transaction, so that gold is never written without the record of what paid it.
 void Accounts::save()
 {
+    query(database_, "BEGIN");
     for (auto person = accounts_.lower_bound(kFirstPersonId); person != accounts_.end(); ++person) {
         if (Row row = toRow(person->second); row != savedRows_[person->first]) {
             query(database_, "REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row);
             savedRows_[person->first] = std::move(row);
         }
     }
+    for (auto& [name, kept] : kept_) {
+        if (std::string data = kept.write(); data != kept.saved) {
+            query(database_, "REPLACE INTO records VALUES (?, CAST(? AS BLOB))", {name, data});
+            kept.saved = std::move(data);
+        }
+    }
+    query(database_, "COMMIT");
 }
 
 } // namespace tolvy::loopback

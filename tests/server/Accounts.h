@@ -2,6 +2,7 @@
 
 #include "server/Message.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -45,7 +46,8 @@ struct Account {
     bool hasPassword(const std::string& password) const;
 };
 
-/// Everyone that the server knows. People are kept in SQLite; the bots are made anew at each start.
+/// Everyone that the server knows. People are kept in SQLite; the bots are made anew at each start. The file also
+/// keeps the server's other records, each one value of bytes under its name.
 class Accounts {
 public:
     static constexpr int kFirstPersonId = 1001;
@@ -60,10 +62,21 @@ public:
     Account* findLogin(const std::string& login);
     /// By id, so the bots come first.
     std::vector<Account*> all();
+    /// Null for a record that the file has never kept.
+    std::optional<std::string> record(const std::string& name);
+    /// From now on `save` writes that record too, as `write` gives it, when the file holds something else.
+    void keepRecord(const std::string& name, std::function<std::string()> write);
+    /// Writes what has changed, the accounts and the records together.
     void save();
 
 private:
+    struct Kept {
+        std::function<std::string()> write;
+        std::string saved;
+    };
+
     sqlite3* database_ = nullptr;
+    std::map<std::string, Kept> kept_;
     std::map<int, Account> accounts_;
     std::map<int, std::vector<std::string>> savedRows_;
     int botCount_ = 0;

@@ -13,6 +13,22 @@ void payRun(CoinGame::Player& run, Account& account)
     run.netWinnings += prize;
 }
 
+/// Only the players: the stakes and the sides to come are the same at every start.
+void writeGame(Message& out, const CoinGame& game)
+{
+    out.i32(std::ssize(game.players));
+    for (const auto& [id, run] : game.players)
+        out.i32(id).i64(run.stake).i8(run.wins).i64(run.netWinnings).i8(run.hasPlayed);
+}
+
+void readGame(Reader& in, CoinGame& game)
+{
+    for (int left = in.i32(); left > 0 && !in.atEnd(); --left) {
+        const int id = in.i32();
+        game.players[id] = {in.i64(), in.i8(), in.i64(), in.i8() != 0};
+    }
+}
+
 Verdict flip(Request& in)
 {
     CoinGame& game = in.server.state<CoinGame>();
@@ -57,6 +73,7 @@ void tellStanding(Request& in)
 }
 
 const Service coinGame([](Server& server) {
+    server.keep<CoinGame>("coin game", writeGame, readGame);
     server.on(Op::FlipCoin, [](Request& in) { in.reply(Message(Op::FlipCoin).i8(flip(in))); });
     server.on(Op::FlipCoinInfo, tellStanding);
 });

@@ -48,6 +48,59 @@ int marginOf(const Bet& bet, const Match& match)
     return std::array{lead, -lead, excess, -excess}.at(bet.kind);
 }
 
+/// Nobody waits for a real kick-off: a match with a bet on it is soon over, and another takes its place.
+void playSoon(Server& server, int matchId)
+{
+    server.after(kSecondsToFullTime, [&server, matchId] {
+        Bookmaker& book = server.state<Bookmaker>();
+        if (book.match(matchId).status != Status::Open)
+            return;
+        book.finish(matchId, server.pick(4), server.pick(4));
+        book.addMatch();
+    });
+}
+
+void writeBook(Message& out, const Bookmaker& book)
+{
+    out.i32(std::ssize(book.matches));
+    for (const Match& match : book.matches) {
+        out.i32(match.teams[0]).i32(match.teams[1]).i64(match.kickOff).i8(match.favourite).i32(match.handicap);
+        out.i32(match.line);
+        for (const int ratio : match.ratios)
+            out.i32(ratio);
+        out.i8(static_cast<int>(match.status)).i8(match.score[0]).i8(match.score[1]);
+    }
+    out.i32(std::ssize(book.bets));
+    for (const Bet& bet : book.bets)
+        out.i32(bet.playerId)
+            .i32(bet.matchId)
+            .i8(bet.kind)
+            .i64(bet.stake)
+            .i8(bet.score[0])
+            .i8(bet.score[1])
+            .i8(bet.isClaimed);
+}
+
+void readBook(Reader& in, Bookmaker& book)
+{
+    book.matches.clear();
+    for (int left = in.i32(); left > 0 && !in.atEnd(); --left) {
+        Match& match = book.matches.emplace_back(Match{.id = static_cast<int>(book.matches.size()) + 1});
+        match.teams = {in.i32(), in.i32()};
+        match.kickOff = in.i64();
+        match.favourite = in.i8();
+        match.handicap = in.i32();
+        match.line = in.i32();
+        for (int& ratio : match.ratios)
+            ratio = in.i32();
+        match.status = static_cast<Status>(in.i8());
+        match.score = {in.i8(), in.i8()};
+    }
+    book.bets.clear();
+    for (int left = in.i32(); left > 0 && !in.atEnd(); --left)
+        book.bets.push_back({in.i32(), in.i32(), in.i8(), in.i64(), {in.i8(), in.i8()}, in.i8() != 0});
+}
+
 /// The replies to one request.
 class Desk {
 public:
@@ -148,18 +201,6 @@ public:
     }
 
 private:
-    /// Nobody waits for a real kick-off: a match with a bet on it is soon over, and another takes its place.
-    static void playSoon(Server& server, int matchId)
-    {
-        server.after(kSecondsToFullTime, [&server, matchId] {
-            Bookmaker& book = server.state<Bookmaker>();
-            if (book.match(matchId).status != Status::Open)
-                return;
-            book.finish(matchId, server.pick(4), server.pick(4));
-            book.addMatch();
-        });
-    }
-
     bool isMine(const Bet& bet) const { return bet.playerId == me_.id; }
 
     int64_t outcome(const Bet& bet) const
@@ -233,6 +274,12 @@ const Service football([](Server& server) {
         {Op::PlaceBet, &Desk::place},        {Op::ClaimBet, &Desk::claim}};
     for (const auto& reply : replies)
         server.on(reply.first, [answer = reply.second](Request& in) { (Desk(in).*answer)(); });
+    server.keep<Bookmaker>("bookmaker", writeBook, readBook);
+    // The matches with a bet on them were to end soon when the server stopped.
+    if (server.options.isLively) {
+        for (const Bet& bet : server.state<Bookmaker>().bets)
+            playSoon(server, bet.matchId);
+    }
 
     server.web.serveBelow("/logos/", logo);
     server.web.serve(

@@ -15,6 +15,25 @@ struct Invitations {
     std::map<std::string, std::set<std::string>> by;
 };
 
+void writeInvitations(Message& out, const Invitations& invitations)
+{
+    out.i32(std::ssize(invitations.by));
+    for (const auto& [inviter, invited] : invitations.by) {
+        out.text(inviter).i32(std::ssize(invited));
+        for (const std::string& name : invited)
+            out.text(name);
+    }
+}
+
+void readInvitations(Reader& in, Invitations& invitations)
+{
+    for (int left = in.i32(); left > 0 && !in.atEnd(); --left) {
+        std::set<std::string>& invited = invitations.by[in.text()];
+        for (int names = in.i32(); names > 0 && !in.atEnd(); --names)
+            invited.insert(in.text());
+    }
+}
+
 std::set<int>& friendsOf(const Request& in)
 {
     return in.server.state<Friendships>().of[in.player().id];
@@ -108,6 +127,7 @@ void rewardInvitations(Request& in)
 }
 
 const Service profiles([](Server& server) {
+    server.keep<Invitations>("invitations", writeInvitations, readInvitations);
     server.on(Op::Profile, sendProfile);
     server.on(Op::ProfileOverview, sendOverview);
     server.on(Op::Richest, sendRichest);

@@ -74,7 +74,8 @@ public:
     static constexpr int kRooms = 4;
     static constexpr int kTaxPercent = 6;
 
-    /// What `state` keeps. A real server keeps it in its database, so a server that starts again takes it over.
+    /// What `state` keeps, for a server started in this one's place to take over. What `keep` names is on the database
+    /// as well, for a server started on the file without it.
     using Records = std::map<const void*, std::shared_ptr<void>>;
 
     /// Throws when a port is taken or the database cannot be opened.
@@ -106,11 +107,28 @@ public:
     template <class T>
     T& state()
     {
-        static const char key = 0;
-        std::shared_ptr<void>& slot = states_[&key];
+        std::shared_ptr<void>& slot = states_[keyOf<T>()];
         if (!slot)
             slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
+    }
+    /// Keeps the record of that type on the database as well, as `write` puts it, whenever it has changed by the end of
+    /// a poll. A server started on the file reads it back, unless it is handed the record. It is for all that a
+    /// player's money depends on.
+    template <class T>
+    void keep(const std::string& name, void (*write)(Message&, const T&), void (*read)(Reader&, T&))
+    {
+        const bool isHandedOver = states_.contains(keyOf<T>());
+        T& record = state<T>();
+        if (const std::optional<std::string> saved = accounts.record(name); saved && !isHandedOver) {
+            Reader in(Message(Op{}, *saved));
+            read(in, record);
+        }
+        accounts.keepRecord(name, [&record, write] {
+            Message out(Op{});
+            write(out, record);
+            return out.payload;
+        });
     }
 
     /// Throws when the room has no number left. A table stays where it is for as long as the server does.
@@ -171,6 +189,13 @@ private:
         std::function<bool(const Message&)> matches;
         std::function<void(Link&, const Message&)> action;
     };
+
+    template <class T>
+    static const void* keyOf()
+    {
+        static const char key = 0;
+        return &key;
+    }
 
     void serve(Link& link, const Message& message);
     void transmit(Link& link, const Message& message);

@@ -50,6 +50,27 @@ struct Redeemed {
     std::map<std::string, Message> receipts;
 };
 
+void writeRedeemed(Message& out, const Redeemed& redeemed)
+{
+    out.i32(std::ssize(redeemed.tokens));
+    for (const std::string& token : redeemed.tokens)
+        out.text(token);
+    out.i32(std::ssize(redeemed.receipts));
+    for (const auto& [receipt, answer] : redeemed.receipts)
+        out.text(receipt).i8(static_cast<int>(answer.op)).text(answer.payload);
+}
+
+void readRedeemed(Reader& in, Redeemed& redeemed)
+{
+    for (int left = in.i32(); left > 0 && !in.atEnd(); --left)
+        redeemed.tokens.insert(in.text());
+    for (int left = in.i32(); left > 0 && !in.atEnd(); --left) {
+        const std::string receipt = in.text();
+        const auto op = static_cast<Op>(in.i8());
+        redeemed.receipts.emplace(receipt, Message(op, in.text()));
+    }
+}
+
 std::set<std::string>& redeemed(const Request& in)
 {
     return in.server.state<Redeemed>().tokens;
@@ -221,6 +242,7 @@ void checkOrClaimGift(Request& in)
 }
 
 const Service shop([](Server& server) {
+    server.keep<Redeemed>("redeemed", writeRedeemed, readRedeemed);
     const Handler sendOtherEntities = server.on(Op::Entities, {});
     server.on(Op::Entities, [sendOtherEntities](Request& in) {
         Request versions = in;

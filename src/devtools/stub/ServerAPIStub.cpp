@@ -21,10 +21,10 @@ ServerAPIStub* ServerAPIStub::getInstance()
 
 ServerAPIStub::ServerAPIStub()
 {
-    CommandUtil::setInterceptor([this](NetworkCommand* command) {
+    CommandUtil::setInterceptor([this](NetworkCommand* command, Replies& replies) {
         if (!isStubEvent(command))
             return false;
-        process(command);
+        process(command, std::move(replies));
         return true;
     });
 }
@@ -39,13 +39,13 @@ bool ServerAPIStub::isStubEvent(const NetworkCommand* command) const
     return hasScenario(command->getEvent()->getType());
 }
 
-void ServerAPIStub::process(NetworkCommand* command)
+void ServerAPIStub::process(NetworkCommand* command, Replies replies)
 {
     const int8_t code = command->getEvent()->getType();
     debug("event sent: %s", Events::getName(code));
     if (!hasScenario(code))
         return debug("event callback not found %d-%s", int{code}, Events::getName(code));
-    ServerAPI::addPendingEvents(command, ServerAPI::getCallbacks());
+    ServerAPI::addPendingEvents(command, std::move(replies));
     // A copy, because a scenario may replace itself.
     const Scenario scenario = scenarios_.at(code);
     scenario(make<BufferReader>(*command->getEvent()));

@@ -2,6 +2,7 @@
 
 #include "game/logic/CardData.h"
 #include "ids/Event.h"
+#include "network/connection/Answer.h"
 
 #include <functional>
 #include <map>
@@ -32,7 +33,7 @@ public:
     void on(Event request, Scenario scenario);
     bool hasScenario(int8_t code) const { return scenarios_.contains(code); }
     bool isStubEvent(const NetworkCommand* command) const;
-    void process(NetworkCommand* command);
+    void process(NetworkCommand* command, Replies replies);
 
     // A null writer is an empty payload.
     static NetworkPackage* createPackage(int8_t code, const BufferWriter* payload);

@@ -18,10 +18,9 @@ void GetProfileCommand::send(int32_t playerId, Reply<ProfileData> received)
 
 void GetProfileOverviewCommand::send(int32_t playerId, Reply<PlayerProfileData> received)
 {
-    Request(Event::GetProfileOverview)
+    Request(Event::GetProfileOverview, Answer::naming(playerId))
         .on(Event::GetProfileOverview, received)
         .write(playerId)
-        .naming(playerId)
         .sendRedo();
 }
 

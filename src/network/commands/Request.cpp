@@ -1,25 +1,19 @@
 #include "network/commands/Request.h"
 
 #include "network/connection/CommandUtil.h"
-#include "network/connection/ServerAPI.h"
+#include "network/wire/Events.h"
 
 namespace tolvy {
 
 Request& Request::on(Event reply, Reply<BufferReader> handler)
 {
-    ServerAPI::once(reply, std::move(handler));
+    replies_.handlers[Events::get(reply)] = std::move(handler);
     return *this;
 }
 
 Request& Request::on(Event reply, const Reply<>& callback)
 {
     return onValues(reply, callback);
-}
-
-Request& Request::naming(int32_t playerId)
-{
-    ServerAPI::naming(playerId);
-    return *this;
 }
 
 Request& Request::writeRecord(const RecordBase* record)
@@ -36,38 +30,39 @@ Request& Request::writeUnlessEmpty(const std::string& text)
 
 void Request::send()
 {
-    CommandUtil::send(event_, &payload_);
+    CommandUtil::send(event_, &payload_, std::move(replies_));
 }
 
 void Request::sendRedo(Reply<> timedOut)
 {
-    CommandUtil::sendRedo(event_, &payload_, kDefaultTimeout, std::move(timedOut));
+    CommandUtil::sendRedo(event_, &payload_, std::move(replies_), kDefaultTimeout, std::move(timedOut));
 }
 
 void Request::sendMoney(Reply<> timedOut, Reply<> lost)
 {
-    CommandUtil::sendMoney(event_, &payload_, kDefaultTimeout, std::move(timedOut), std::move(lost));
+    CommandUtil::sendMoney(event_, &payload_, std::move(replies_), kDefaultTimeout, std::move(timedOut),
+                           std::move(lost));
 }
 
 void Request::sendTopUp(Reply<> timedOut, Reply<> lost)
 {
-    CommandUtil::sendMoney(event_, &payload_, kDefaultTimeout, std::move(timedOut), std::move(lost),
-                           LevelUp::MayFollow);
+    CommandUtil::sendMoney(event_, &payload_, std::move(replies_), kDefaultTimeout, std::move(timedOut),
+                           std::move(lost), LevelUp::MayFollow);
 }
 
 void Request::sendPurchase(Reply<> dropped)
 {
-    CommandUtil::sendKept(event_, &payload_, Redo::Money, std::move(dropped), LevelUp::MayAnswer);
+    CommandUtil::sendKept(event_, &payload_, std::move(replies_), Redo::Money, std::move(dropped), LevelUp::MayAnswer);
 }
 
 void Request::sendBalanceRead(Reply<> dropped)
 {
-    CommandUtil::sendKept(event_, &payload_, Redo::Balances, std::move(dropped));
+    CommandUtil::sendKept(event_, &payload_, std::move(replies_), Redo::Balances, std::move(dropped));
 }
 
 void Request::sendReset(ConnectFailureHandler unreachable)
 {
-    CommandUtil::sendReset(event_, &payload_, std::move(unreachable));
+    CommandUtil::sendReset(event_, &payload_, std::move(replies_), std::move(unreachable));
 }
 
 } // namespace tolvy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/commands/Reply.h"
+#include "network/connection/Answer.h"
 #include "network/connection/ConnectFailure.h"
 #include "network/data/Fields.h"
 
@@ -8,11 +9,12 @@
 
 namespace tolvy {
 
-/// Builds one request: the replies that it waits for, its payload, and the way it is sent. The first of its replies to
-/// arrive ends it; a reply whose callback is empty ends it too, without being decoded.
+/// Builds one request: which messages answer it (`Answer`), the replies that it waits for, its payload, and the way
+/// it is sent. The first of its answers to arrive ends it; one whose callback is empty ends it too, without being
+/// decoded.
 class Request {
 public:
-    explicit Request(Event event) : event_(event) {}
+    explicit Request(Event event, Answer answer = {}) : event_(event), replies_{{}, std::move(answer)} {}
 
     Request& on(Event reply, Reply<BufferReader> handler);
     Request& on(Event reply, const Reply<>& callback);
@@ -62,9 +64,6 @@ public:
         return *this;
     }
 
-    /// For a reply that names its player first, as a profile does: it answers this request only when it names this one.
-    Request& naming(int32_t playerId);
-
     /// Null writes nothing.
     Request& writeRecord(const RecordBase* record);
     /// Leaves an empty text out altogether.
@@ -90,6 +89,7 @@ public:
 
 private:
     Event event_;
+    Replies replies_;
     BufferWriter payload_;
 };
 

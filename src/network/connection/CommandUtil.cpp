@@ -19,32 +19,29 @@ CommandUtil::Interceptor& interceptor()
 }
 
 /// Null when the request is not to reach the network.
-NetworkCommand* commandForNetwork(CommandUtil::Header header, BufferWriter* writer)
+NetworkCommand* commandForNetwork(CommandUtil::Header header, BufferWriter* writer, Replies& replies)
 {
     NetworkCommand* command = CommandUtil::createCommand(header, writer);
-    if (!command) {
-        // Its handlers must not fall to the next request.
-        ServerAPI::getCallbacks();
-        ServerAPI::naming(0);
+    if (!command)
         return nullptr;
-    }
-    return interceptor() && interceptor()(command) ? nullptr : command;
+    return interceptor() && interceptor()(command, replies) ? nullptr : command;
 }
 
-void sendNow(CommandUtil::Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout,
-             Redo redo, std::function<void()> onLost = {}, LevelUp levelUp = LevelUp::Unrelated)
+void sendNow(CommandUtil::Header header, BufferWriter* writer, Replies replies, float timeout,
+             std::function<void()> onTimeout, Redo redo, std::function<void()> onLost = {},
+             LevelUp levelUp = LevelUp::Unrelated)
 {
-    const Retained<NetworkCommand> command = commandForNetwork(header, writer);
+    const Retained<NetworkCommand> command = commandForNetwork(header, writer, replies);
     if (!command)
         return;
     if (levelUp == LevelUp::Unrelated) {
-        command->send(ServerAPI::getCallbacks(), timeout, std::move(onTimeout), redo, std::move(onLost));
+        command->send(std::move(replies), timeout, std::move(onTimeout), redo, std::move(onLost));
         return;
     }
-    const auto send = [command, timeout, onTimeout, redo, onLost](const HandlerMap& handlers) {
-        command->send(handlers, timeout, onTimeout, redo, onLost);
+    const auto send = [command, timeout, onTimeout, redo, onLost](Replies inTurn) {
+        command->send(std::move(inTurn), timeout, onTimeout, redo, onLost);
     };
-    MoneyRequests::send(levelUp, send, ServerAPI::getCallbacks(), onLost);
+    MoneyRequests::send(levelUp, send, std::move(replies), onLost);
 }
 
 } // namespace
@@ -71,33 +68,35 @@ NetworkCommand* CommandUtil::createCommand(Header header, BufferWriter* writer)
     return package ? NetworkCommand::create(package) : nullptr;
 }
 
-void CommandUtil::send(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout)
+void CommandUtil::send(Header header, BufferWriter* writer, Replies replies, float timeout,
+                       std::function<void()> onTimeout)
 {
-    sendNow(header, writer, timeout, std::move(onTimeout), Redo::No);
+    sendNow(header, writer, std::move(replies), timeout, std::move(onTimeout), Redo::No);
 }
 
-void CommandUtil::sendRedo(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout)
+void CommandUtil::sendRedo(Header header, BufferWriter* writer, Replies replies, float timeout,
+                           std::function<void()> onTimeout)
 {
-    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Yes);
+    sendNow(header, writer, std::move(replies), timeout, std::move(onTimeout), Redo::Yes);
 }
 
-void CommandUtil::sendMoney(Header header, BufferWriter* writer, float timeout, std::function<void()> onTimeout,
-                            std::function<void()> onLost, LevelUp levelUp)
+void CommandUtil::sendMoney(Header header, BufferWriter* writer, Replies replies, float timeout,
+                            std::function<void()> onTimeout, std::function<void()> onLost, LevelUp levelUp)
 {
-    sendNow(header, writer, timeout, std::move(onTimeout), Redo::Money, MoneyRequests::whenLost(std::move(onLost)),
-            levelUp);
+    sendNow(header, writer, std::move(replies), timeout, std::move(onTimeout), Redo::Money,
+            MoneyRequests::whenLost(std::move(onLost)), levelUp);
 }
 
-void CommandUtil::sendKept(Header header, BufferWriter* writer, Redo redo, std::function<void()> onDropped,
-                           LevelUp levelUp)
+void CommandUtil::sendKept(Header header, BufferWriter* writer, Replies replies, Redo redo,
+                           std::function<void()> onDropped, LevelUp levelUp)
 {
-    sendNow(header, writer, kDefaultTimeout, {}, redo, std::move(onDropped), levelUp);
+    sendNow(header, writer, std::move(replies), kDefaultTimeout, {}, redo, std::move(onDropped), levelUp);
 }
 
-void CommandUtil::sendReset(Header header, BufferWriter* writer, ConnectFailureHandler onConnectFailure, float timeout,
-                            std::function<void()> onTimeout)
+void CommandUtil::sendReset(Header header, BufferWriter* writer, Replies replies,
+                            ConnectFailureHandler onConnectFailure, float timeout, std::function<void()> onTimeout)
 {
-    const Retained<NetworkCommand> command = commandForNetwork(header, writer);
+    const Retained<NetworkCommand> command = commandForNetwork(header, writer, replies);
     if (!command)
         return;
     NetworkManager* network = NetworkManager::getInstance();
@@ -106,8 +105,8 @@ void CommandUtil::sendReset(Header header, BufferWriter* writer, ConnectFailureH
     MoneyRequests::linkLost();
 
     const float replyTimeout = timeout == kDefaultTimeout ? kNoTimeout : timeout;
-    auto connected = [command, handlers = ServerAPI::getCallbacks(), replyTimeout, onTimeout = std::move(onTimeout)] {
-        command->send(handlers, replyTimeout, onTimeout, Redo::No);
+    auto connected = [command, replies = std::move(replies), replyTimeout, onTimeout = std::move(onTimeout)] {
+        command->send(replies, replyTimeout, onTimeout, Redo::No);
     };
     auto failed = [onConnectFailure = std::move(onConnectFailure)](ConnectFailure failure) {
         // The server may have moved, and the web settings would say where to.

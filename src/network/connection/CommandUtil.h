@@ -12,8 +12,8 @@ class BufferWriter;
 /// to a card may be followed by one, and a purchase's verification may be answered by one (`MoneyRequests::send`).
 enum class LevelUp { Unrelated, MayFollow, MayAnswer };
 
-/// Frames a payload and sends it in one of three modes. Each send takes the handlers given to `ServerAPI::once` since
-/// the send before. A writer is only read, and null stands for an empty payload.
+/// Frames a payload and sends it in one of three modes, with the replies that it waits for. A writer is only read, and
+/// null stands for an empty payload.
 class CommandUtil {
 public:
     /// Which request a frame carries. No request of the client has an index of its own.
@@ -24,32 +24,33 @@ public:
         int16_t index;
     };
 
-    /// Is offered each request before the network is; returns true when it has dealt with it.
-    using Interceptor = std::function<bool(NetworkCommand*)>;
+    /// Is offered each request before the network is, with its replies; returns true when it has dealt with it.
+    using Interceptor = std::function<bool(NetworkCommand*, Replies&)>;
     static void setInterceptor(Interceptor interceptor);
 
     /// Both give null for a payload that is too long for a frame.
     static NetworkPackage* createPackage(Header header, BufferWriter* writer);
     static NetworkCommand* createCommand(Header header, BufferWriter* writer);
 
-    static void send(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
-                     std::function<void()> onTimeout = {});
+    static void send(Header header, BufferWriter* writer = nullptr, Replies replies = {},
+                     float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});
     /// As `send`, and again after a reconnection while no reply has come.
-    static void sendRedo(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
-                         std::function<void()> onTimeout = {});
+    static void sendRedo(Header header, BufferWriter* writer = nullptr, Replies replies = {},
+                         float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});
     /// As `send`, for a request that moves money: see `Redo::Money`.
     /// `onLost` is called once the balances have come, when the link dropped before the reply.
-    static void sendMoney(Header header, BufferWriter* writer = nullptr, float timeout = kDefaultTimeout,
+    static void sendMoney(Header header, BufferWriter* writer, Replies replies, float timeout = kDefaultTimeout,
                           std::function<void()> onTimeout = {}, std::function<void()> onLost = {},
                           LevelUp levelUp = LevelUp::Unrelated);
     /// Waits for its reply across changes of scene, and is never sent again from here. When the link drops first,
     /// `onDropped` is called at once and nothing more is done: for a purchase that its sender sends again
     /// (`Redo::Money`) and for the read of the balances (`Redo::Balances`).
-    static void sendKept(Header header, BufferWriter* writer, Redo redo, std::function<void()> onDropped,
-                         LevelUp levelUp = LevelUp::Unrelated);
+    static void sendKept(Header header, BufferWriter* writer, Replies replies, Redo redo,
+                         std::function<void()> onDropped, LevelUp levelUp = LevelUp::Unrelated);
     /// Closes the connection and sends over a new one. Here the default is to wait for the reply without time-out.
-    static void sendReset(Header header, BufferWriter* writer = nullptr, ConnectFailureHandler onConnectFailure = {},
-                          float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});
+    static void sendReset(Header header, BufferWriter* writer = nullptr, Replies replies = {},
+                          ConnectFailureHandler onConnectFailure = {}, float timeout = kDefaultTimeout,
+                          std::function<void()> onTimeout = {});
 };
 
 } // namespace tolvy

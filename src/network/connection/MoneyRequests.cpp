@@ -143,10 +143,10 @@ void MoneyRequests::balancesIn(int64_t gold, int32_t coins)
     }
 }
 
-void MoneyRequests::send(LevelUp levelUp, std::function<void(const HandlerMap&)> send, HandlerMap handlers,
+void MoneyRequests::send(LevelUp levelUp, std::function<void(Replies)> send, Replies replies,
                          std::function<void()> dropped)
 {
-    for (auto& [code, handler] : handlers) {
+    for (auto& [code, handler] : replies.handlers) {
         handler = [levelUp, handler = std::move(handler)](BufferReader* in) {
             if (handler)
                 handler(in);
@@ -155,8 +155,8 @@ void MoneyRequests::send(LevelUp levelUp, std::function<void(const HandlerMap&)>
     }
     // It is sent as the message of the record under which it was asked for, whenever its turn comes.
     book().waiting.push_back({levelUp,
-                              [owner = Wallet::handling(), send = std::move(send), handlers = std::move(handlers)] {
-                                  Wallet::handle(owner, [&] { send(handlers); });
+                              [owner = Wallet::handling(), send = std::move(send), replies = std::move(replies)] {
+                                  Wallet::handle(owner, [&] { send(replies); });
                               },
                               std::move(dropped)});
     sendWaiting();
@@ -170,7 +170,7 @@ void MoneyRequests::linkLost()
     std::vector<std::function<void()>> dropped;
     for (Waiting& waiting : std::exchange(book().waiting, {}))
         dropped.push_back(std::move(waiting.dropped));
-    for (auto& drop : ServerAPI::dropMoneyRequests())
+    for (auto& drop : ServerAPI::linkLost())
         dropped.push_back(std::move(drop));
     if (!dropped.empty())
         info("MoneyRequests::linkLost %d unanswered", dropped.size());

@@ -41,9 +41,9 @@ public:
     /// A level-up names neither the top-up that led to it nor its player, so a purchase, which may take one as its
     /// answer, is never in flight beside another top-up: cards go together, and a purchase alone. A top-up's turn
     /// ends once it is answered and a read asked after that answer is in, by which time a level-up that followed the
-    /// answer has come too. `send` sends the request with these handlers, in order; `dropped` is called when the link
+    /// answer has come too. `send` sends the request with these replies, in order; `dropped` is called when the link
     /// drops while it waits.
-    static void send(LevelUp levelUp, std::function<void(const HandlerMap&)> send, HandlerMap handlers,
+    static void send(LevelUp levelUp, std::function<void(Replies)> send, Replies replies,
                      std::function<void()> dropped);
 
     /// The link has dropped, or is about to be replaced.

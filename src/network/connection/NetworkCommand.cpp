@@ -23,11 +23,10 @@ void NetworkCommand::enqueue()
     NetworkManager::getInstance()->enqueue(this);
 }
 
-void NetworkCommand::send(const HandlerMap& handlers, float timeout, std::function<void()> onTimeout, Redo redo,
+void NetworkCommand::send(Replies replies, float timeout, std::function<void()> onTimeout, Redo redo,
                           std::function<void()> onLost)
 {
-    ServerAPI::addPendingEvents(this, handlers, timeout, std::move(onTimeout), redo, std::move(onLost));
-    enqueue();
+    ServerAPI::send(this, std::move(replies), timeout, std::move(onTimeout), redo, std::move(onLost));
 }
 
 } // namespace tolvy

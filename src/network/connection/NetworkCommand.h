@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/connection/Answer.h"
 #include "network/connection/Handler.h"
 #include "platform/engine/base/Ref.h"
 
@@ -42,8 +43,8 @@ public:
 
     bool process(SocketClient& client) override;
     void enqueue();
-    /// Queues the message, and makes it a pending request if it has handlers.
-    void send(const HandlerMap& handlers, float timeout, std::function<void()> onTimeout, Redo redo,
+    /// Queues the message, now or when its turn comes, and makes it a pending request if it has handlers.
+    void send(Replies replies, float timeout, std::function<void()> onTimeout, Redo redo,
               std::function<void()> onLost = {});
 
 private:

@@ -44,7 +44,7 @@ void serveTimeout(PendingEvent& request)
 {
     // A copy, because the handler may drop the request.
     if (const auto onTimeout = request.getTimeoutHandler()) {
-        request.clearTimeout();
+        ServerAPI::giveUp(request);
         onTimeout();
         return;
     }

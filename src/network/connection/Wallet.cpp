@@ -181,11 +181,10 @@ void Wallet::readBalances()
     state().read = State::Read::OnItsWay;
     state().readAskedAt = state().moves;
     const int read = ++state().readsSent;
-    Request(Event::GetProfileOverview)
+    Request(Event::GetProfileOverview, Answer::naming(id))
         .on(Event::GetProfileOverview,
             Reply<PlayerProfileData>([read](PlayerProfileData* profile) { whenBalances(read, profile); }))
         .write(id)
-        .naming(id)
         .sendBalanceRead([] { state().read = State::Read::None; });
 }
 

@@ -175,8 +175,7 @@ TEST_F(ReconnectTest, AnUnansweredRequestIsSentAgainOverANewConnection)
 {
     connect();
     bool isAnswered = false;
-    ServerAPI::once(Event::GetProfile, [&](BufferReader*) { isAnswered = true; });
-    CommandUtil::sendRedo(Event::GetProfile);
+    CommandUtil::sendRedo(Event::GetProfile, nullptr, {{{99, [&](BufferReader*) { isAnswered = true; }}}});
     EXPECT_EQ(awaitFrame(), frame(99));
     driver.runFor(8.1);
 

@@ -5,6 +5,7 @@
 #include "network/wire/BKEvent.h"
 #include "network/wire/BufferReader.h"
 #include "network/wire/BufferWriter.h"
+#include "network/wire/Events.h"
 
 namespace tolvy {
 namespace {
@@ -26,6 +27,9 @@ protected:
         driver.step();
     }
 
+    /// Waits for that reply, in turn with others that wait for it.
+    Replies on(Event reply, const std::string& name) { return {{{Events::get(reply), note(name)}}}; }
+
     static BufferWriter* payload(int8_t value)
     {
         auto* writer = make<BufferWriter>();
@@ -40,11 +44,10 @@ TEST_F(RoutingTest, AnEventGoesToTheOldestRequestThenTheSceneThenTheApplication)
 {
     ServerAPI::global(Event::Discard, note("app"));
     ServerAPI::when(Event::Discard, note("scene"));
-    ServerAPI::once(Event::Discard, note("older"));
-    ServerAPI::once(Event::LoginFailure, note("dropped"));
-    CommandUtil::send(Event::Discard);
-    ServerAPI::once(Event::Discard, {});
-    CommandUtil::send(Event::Discard);
+    Replies older = on(Event::Discard, "older");
+    older.handlers[Events::get(Event::LoginFailure)] = note("dropped");
+    CommandUtil::send(Event::Discard, nullptr, older);
+    CommandUtil::send(Event::Discard, nullptr, {{{Events::get(Event::Discard), {}}}});
 
     for (const uint8_t value : {1, 2, 3})
         arrive(28, {value});
@@ -71,8 +74,8 @@ TEST_F(RoutingTest, AHandlerOutlivesTheSceneSwitchThatItMakes)
 
 TEST_F(RoutingTest, ATimeOutHandlerRunsOnceInAnIdleFrameAndTheReplyIsStillTaken)
 {
-    ServerAPI::once(Event::GetProfile, note("reply"));
-    CommandUtil::send(Event::GetProfile, nullptr, kDefaultTimeout, [&] { heard.emplace_back("late"); });
+    CommandUtil::send(Event::GetProfile, nullptr, on(Event::GetProfile, "reply"), kDefaultTimeout,
+                      [&] { heard.emplace_back("late"); });
     driver.runFor(7.9);
     arrive(34);
     driver.step(0.2);
@@ -83,36 +86,40 @@ TEST_F(RoutingTest, ATimeOutHandlerRunsOnceInAnIdleFrameAndTheReplyIsStillTaken)
     EXPECT_EQ(screen.place(), Place::MainLobby);
 }
 
-TEST_F(RoutingTest, ARedoSendsOnlyTheNewestOfEachKindAndOnlyIfItAsked)
+TEST_F(RoutingTest, ARedoSendsAgainEachRequestThatAskedForItAndEachReplyFindsItsOwn)
 {
-    const auto request = [&](Event event, int8_t mark, Redo redo) {
-        ServerAPI::once(event, note(std::to_string(mark) + ":"));
-        (redo == Redo::Yes ? CommandUtil::sendRedo : CommandUtil::send)(event, payload(mark), kDefaultTimeout, {});
-    };
-    request(Event::GetProfile, 1, Redo::Yes);
-    request(Event::Discard, 2, Redo::Yes);
-    request(Event::GetProfile, 3, Redo::Yes);
-    request(Event::Discard, 4, Redo::No);
+    // Two profiles, which their replies name, and a request that is not to be sent again.
+    for (const uint8_t player : {1, 2}) {
+        auto* writer = make<BufferWriter>();
+        writer->writeInt(player);
+        CommandUtil::sendRedo(
+            Event::GetProfile, writer,
+            {{{99, [this, player](BufferReader*) { heard.push_back("profile" + std::to_string(player)); }}},
+             Answer::naming(player)});
+    }
+    CommandUtil::send(Event::Discard, payload(4), on(Event::Discard, "discard"));
     CommandUtil::sendRedo(Event::CheckUpdates);
     driver.runFor(7);
 
+    ServerAPI::linkLost();
     network->reset();
     connect();
     ServerAPI::redoPendingEvents();
     CommandUtil::send(Event::Ping);
-    EXPECT_EQ(awaitFrame(), frame(99, {3}));
+    EXPECT_EQ(awaitFrame(), frame(99, {0, 0, 0, 1}));
+    EXPECT_EQ(awaitFrame(), frame(99, {0, 0, 0, 2}));
     EXPECT_EQ(awaitFrame(), frame(168));
-    driver.runFor(7);
-    for (const uint8_t code : {28, 99, 99})
-        serve(code);
-    EXPECT_THAT(heard, ElementsAre("3:0"));
+    arrive(99, {0, 0, 0, 2});
+    arrive(99, {0, 0, 0, 1});
+    arrive(28, {0});
+    driver.runFor(0.5);
+    EXPECT_THAT(heard, ElementsAre("profile2", "profile1"));
 }
 
 TEST_F(RoutingTest, AMoneyRequestWaitsAcrossScenesAndIsNeverSentAgain)
 {
     const auto buy = [&](int8_t mark) {
-        ServerAPI::once(Event::BuyItem, note("bought"));
-        CommandUtil::sendKept(Event::BuyItem, payload(mark), Redo::Money,
+        CommandUtil::sendKept(Event::BuyItem, payload(mark), on(Event::BuyItem, "bought"), Redo::Money,
                               [this, mark] { heard.push_back("lost" + std::to_string(mark)); });
     };
     connect();
@@ -131,10 +138,10 @@ TEST_F(RoutingTest, AMoneyRequestWaitsAcrossScenesAndIsNeverSentAgain)
     CommandUtil::send(Event::Ping);
     EXPECT_EQ(awaitFrame(), frame(168)) << "nothing is sent again";
 
-    auto lost = ServerAPI::dropMoneyRequests();
+    auto lost = ServerAPI::linkLost();
     ASSERT_EQ(lost.size(), 1u);
     lost[0]();
-    EXPECT_TRUE(ServerAPI::dropMoneyRequests().empty());
+    EXPECT_TRUE(ServerAPI::linkLost().empty());
     serve(127, 6);
     EXPECT_THAT(heard, ElementsAre("bought5", "lost2")) << "a reply that comes after all is nobody's";
 }
@@ -143,8 +150,7 @@ TEST_F(RoutingTest, AResetRequestStartsAfreshAndWaitsWithoutTimeOut)
 {
     connect();
     arrive(34);
-    ServerAPI::once(Event::LoginSuccess, note("login"));
-    CommandUtil::sendReset(Event::Login, payload(9));
+    CommandUtil::sendReset(Event::Login, payload(9), on(Event::LoginSuccess, "login"));
     await([&] { return peer.isClosedByClient(); });
     await([&] { return peer.accept(); });
     EXPECT_EQ(awaitFrame(), frame(3, {9}));
@@ -157,15 +163,14 @@ TEST_F(RoutingTest, AResetRequestStartsAfreshAndWaitsWithoutTimeOut)
 
 TEST_F(RoutingTest, ARequestThatIsNeverSentLeavesNoHandlerBehind)
 {
-    ServerAPI::once(Event::LoginSuccess, note("unconnected"));
     std::optional<ConnectFailure> failure;
-    CommandUtil::sendReset(Event::Login, nullptr, [&](ConnectFailure why) { failure = why; });
+    CommandUtil::sendReset(Event::Login, nullptr, on(Event::LoginSuccess, "unconnected"),
+                           [&](ConnectFailure why) { failure = why; });
     EXPECT_EQ(failure, ConnectFailure::NoNetwork);
 
     auto* tooLong = make<BufferWriter>();
     ASSERT_TRUE(tooLong->writeString(std::string(65531, 'x')));
-    ServerAPI::once(Event::GetProfile, note("oversized"));
-    CommandUtil::sendRedo(Event::GetProfile, tooLong);
+    CommandUtil::sendRedo(Event::GetProfile, tooLong, on(Event::GetProfile, "oversized"));
 
     CommandUtil::send(Event::Ping);
     serve(3);
@@ -178,15 +183,14 @@ TEST_F(RoutingTest, ARequestThatIsNeverSentLeavesNoHandlerBehind)
 TEST_F(RoutingTest, AnInterceptedRequestNeverTouchesTheConnection)
 {
     connect();
-    CommandUtil::setInterceptor([](NetworkCommand* command) {
+    CommandUtil::setInterceptor([](NetworkCommand* command, Replies& replies) {
         if (command->getEvent()->getType() != 3)
             return false;
-        ServerAPI::addPendingEvents(command, ServerAPI::getCallbacks());
+        ServerAPI::addPendingEvents(command, std::move(replies));
         arrive(3, {5});
         return true;
     });
-    ServerAPI::once(Event::LoginSuccess, note("local"));
-    CommandUtil::sendReset(Event::Login);
+    CommandUtil::sendReset(Event::Login, nullptr, on(Event::LoginSuccess, "local"));
     CommandUtil::send(Event::Ping);
     EXPECT_EQ(awaitFrame(), frame(168));
     EXPECT_THAT(heard, ElementsAre("local5"));
