@@ -6,7 +6,10 @@ namespace tolvy {
 
 void FlipcoinGetPlayerInfoCommand::send(int8_t gameState, Reply<FlipCoinPlayerInfo> received)
 {
-    Request(Event::FlipcoinGetPlayerInfo).on(Event::FlipcoinGetPlayerInfo, received).write(gameState).sendRedo();
+    Request(Event::FlipcoinGetPlayerInfo, Answer::inTurn())
+        .on(Event::FlipcoinGetPlayerInfo, received)
+        .write(gameState)
+        .sendRedo();
 }
 
 void FlipcoinPlayCommand::send(bool side, int flipNumber, int levelId, ValueReply<FlipResult> flipped, Reply<> lost)
@@ -19,32 +22,35 @@ void FlipcoinPlayCommand::send(bool side, int flipNumber, int levelId, ValueRepl
 
 void FootballBetInfoCommand::send(Reply<FootballBetInfoData> received)
 {
-    Request(Event::FootballBetInfo).on(Event::FootballBetInfo, received).sendRedo();
+    Request(Event::FootballBetInfo, Answer::inTurn()).on(Event::FootballBetInfo, received).sendRedo();
 }
 
 void FootballAllTranDauCommand::send(Reply<FootballMatchListData> listed)
 {
-    Request(Event::FootballMatches).on(Event::FootballMatches, listed).sendRedo();
+    Request(Event::FootballMatches, Answer::inTurn()).on(Event::FootballMatches, listed).sendRedo();
 }
 
 void FootballAllPlayerCuocCommand::send(Reply<PlayerCuocListData> listed)
 {
-    Request(Event::FootballOwnCuocs).on(Event::FootballOwnCuocs, listed).sendRedo();
+    Request(Event::FootballOwnCuocs, Answer::inTurn()).on(Event::FootballOwnCuocs, listed).sendRedo();
 }
 
 void FootballLastedCuocCommand::send(Reply<SystermCuocListData> listed)
 {
-    Request(Event::FootballLatestCuocs).on(Event::FootballLatestCuocs, listed).sendRedo();
+    Request(Event::FootballLatestCuocs, Answer::inTurn()).on(Event::FootballLatestCuocs, listed).sendRedo();
 }
 
 void FootballAllWinningCommand::send(Reply<WinCuocListData> listed)
 {
-    Request(Event::FootballWinningCuocs).on(Event::FootballWinningCuocs, listed).sendRedo();
+    Request(Event::FootballWinningCuocs, Answer::inTurn()).on(Event::FootballWinningCuocs, listed).sendRedo();
 }
 
 void FootballPlayerCuocsCommand::send(int32_t playerId, Reply<PlayerCuocData> listed)
 {
-    Request(Event::FootballPlayerCuocs).on(Event::FootballPlayerCuocs, listed).write(playerId).sendRedo();
+    Request(Event::FootballPlayerCuocs, Answer::inTurn())
+        .on(Event::FootballPlayerCuocs, listed)
+        .write(playerId)
+        .sendRedo();
 }
 
 void FootballPlaceCuocCommand::send(int32_t matchId, KeoKind kind, int64_t amount, int score1, int score2,

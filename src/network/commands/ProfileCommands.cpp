@@ -13,7 +13,7 @@ constexpr int kChangesName = 4;
 
 void GetProfileCommand::send(int32_t playerId, Reply<ProfileData> received)
 {
-    Request(Event::GetProfile).on(Event::GetProfile, received).write(playerId).sendRedo();
+    Request(Event::GetProfile, Answer::naming(playerId)).on(Event::GetProfile, received).write(playerId).sendRedo();
 }
 
 void GetProfileOverviewCommand::send(int32_t playerId, Reply<PlayerProfileData> received)
@@ -26,19 +26,19 @@ void GetProfileOverviewCommand::send(int32_t playerId, Reply<PlayerProfileData> 
 
 void GetTopRichestCommand::send(bool friendsOnly, Reply<RankingData> received)
 {
-    Request(Event::GetTopRichest).on(Event::GetTopRichest, received).write(friendsOnly).sendRedo();
+    Request(Event::GetTopRichest, Answer::inTurn()).on(Event::GetTopRichest, received).write(friendsOnly).sendRedo();
 }
 
 void GetMainProfileCommand::send(Reply<MainProfileData> received)
 {
-    Request(Event::GetMainProfile).on(Event::GetMainProfile, received).sendRedo();
+    Request(Event::GetMainProfile, Answer::inTurn()).on(Event::GetMainProfile, received).sendRedo();
 }
 
 void UpdateProfileCommand::send(const std::string& name, const AvatarData* avatar, Reply<> changed, Reply<> refused)
 {
     debug("UpdateProfileCommand::send %s %d", name, avatar ? avatar->index : -1);
     debug("UpdateProfileCommand::sendRedo");
-    Request(Event::UpdateProfile)
+    Request(Event::UpdateProfile, Answer::inTurn())
         .on(Event::UpdateProfile, changed)
         .on(Event::UpdateProfileFailure, refused)
         .write(name)
@@ -48,7 +48,7 @@ void UpdateProfileCommand::send(const std::string& name, const AvatarData* avata
 
 void SelectAvatarCommand::send(const AvatarData* avatar, Reply<> changed)
 {
-    Request(Event::SelectAvatar).on(Event::SelectAvatar, changed).writeRecord(avatar).sendRedo();
+    Request(Event::SelectAvatar, Answer::inTurn()).on(Event::SelectAvatar, changed).writeRecord(avatar).sendRedo();
 }
 
 void PlayerCaptionCommand::send(const std::string& caption)

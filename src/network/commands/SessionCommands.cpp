@@ -13,7 +13,7 @@ constexpr int8_t kFacebookNetwork = 0;
 
 Request loginRequest(Event event, const Reply<LoginData>& loggedIn, const Reply<LoginFailureData>& refused)
 {
-    return Request(event).on(Event::LoginSuccess, loggedIn).on(Event::LoginFailure, refused);
+    return Request(event, Answer::inTurn()).on(Event::LoginSuccess, loggedIn).on(Event::LoginFailure, refused);
 }
 
 /// The current login record. When there is none, `refused` has been told.
@@ -64,7 +64,7 @@ void QuickLoginCommand::send(const std::string& clientInfo, int32_t contentProvi
 void ForgotPasswordCommand::send(const std::string& account, const std::string& clientId,
                                  ValueReply<const std::string&> answered, ConnectFailureHandler unreachable)
 {
-    Request(Event::ForgotPassword)
+    Request(Event::ForgotPassword, Answer::inTurn())
         .onValues(Event::ForgotPassword, answered)
         .write(account, clientId)
         .sendReset(unreachable);
@@ -76,7 +76,7 @@ void MakeNewConnectionCommand::send(Reply<> accepted, Reply<> refused)
     if (!login)
         return;
     const PlayerLocation* location = Global::getInstance()->getLocation();
-    Request(Event::MakeNewConnection)
+    Request(Event::MakeNewConnection, Answer::inTurn())
         .on(Event::MakeNewConnectionSuccess, accepted)
         .on(Event::MakeNewConnectionFailure, refused)
         .on(Event::SessionRefused, refused)
@@ -89,7 +89,7 @@ void ReconnectCommand::send(Reply<> accepted, Reply<> refused)
     const LoginData* login = loginOrRefuse(refused);
     if (!login)
         return;
-    Request(Event::Reconnect)
+    Request(Event::Reconnect, Answer::inTurn())
         .on(Event::ReconnectSuccess, accepted)
         .on(Event::ReconnectFailure, refused)
         .on(Event::SessionRefused, refused)
@@ -102,7 +102,7 @@ void ResumeCommand::send(Reply<ResumeData> resumed, Reply<> refused)
     const LoginData* login = loginOrRefuse(refused);
     if (!login)
         return;
-    Request(Event::Resume)
+    Request(Event::Resume, Answer::inTurn())
         .on(Event::ResumeSuccess, resumed)
         .on(Event::ResumeFailure, refused)
         .on(Event::SessionRefused, refused)
@@ -127,7 +127,7 @@ void CheckUpdatesCommand::send(const std::vector<int8_t>& versions)
 
 void SwitchSceneCommand::send(int8_t area, Reply<BufferReader> answered)
 {
-    Request(Event::SwitchScene).on(Event::SwitchScene, answered).write(area).sendRedo();
+    Request(Event::SwitchScene, Answer::inTurn()).on(Event::SwitchScene, answered).write(area).sendRedo();
 }
 
 void SetupAccountCommand::send(int8_t kind, const std::string& first, const std::string& second)
@@ -138,7 +138,7 @@ void SetupAccountCommand::send(int8_t kind, const std::string& first, const std:
 void UpdatePasswordCommand::send(const std::string& oldPassword, const std::string& newPassword, Reply<> changed,
                                  Reply<> refused)
 {
-    Request(Event::UpdatePassword)
+    Request(Event::UpdatePassword, Answer::inTurn())
         .on(Event::UpdatePasswordSuccess, changed)
         .on(Event::UpdatePasswordFailure, refused)
         .write(oldPassword, newPassword)

@@ -32,7 +32,7 @@ void verify(Request& request, Event event, const ValueReply<int32_t>& credited, 
 
 void GetContentProviderCommand::send(Reply<ContentProviderData> received)
 {
-    Request(Event::GetContentProvider).on(Event::GetContentProvider, received).sendRedo();
+    Request(Event::GetContentProvider, Answer::inTurn()).on(Event::GetContentProvider, received).sendRedo();
 }
 
 void BuyItemCommand::send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<BuyItemFailureData> refused)
@@ -64,7 +64,10 @@ void VerifyTransactionReceipeCommand::send(const std::string& receipt, ValueRepl
 
 void ValidateGoogleIAPCommand::send(const std::string& first, const std::string& second, ValueReply<bool> answered)
 {
-    Request(Event::ValidateGoogleIap).onValues(Event::ValidateGoogleIap, answered).write(first, second).sendRedo();
+    Request(Event::ValidateGoogleIap, Answer::inTurn())
+        .onValues(Event::ValidateGoogleIap, answered)
+        .write(first, second)
+        .sendRedo();
 }
 
 void BuyItemByTxtServiceCommand::send(int8_t item, ValueReply<uint8_t, int32_t, const std::string&> answered)
@@ -74,12 +77,14 @@ void BuyItemByTxtServiceCommand::send(int8_t item, ValueReply<uint8_t, int32_t, 
 
 void GetMaNhanQuaListCommand::send(ValueReply<const RecordList<MaNhanQuaData>&> listed)
 {
-    Request(Event::GetMaNhanQuaList).on(Event::GetMaNhanQuaList, listed, MaNhanQuaData::readArray).sendRedo();
+    Request(Event::GetMaNhanQuaList, Answer::inTurn())
+        .on(Event::GetMaNhanQuaList, listed, MaNhanQuaData::readArray)
+        .sendRedo();
 }
 
 void GetMaNhanQuaCommand::send(const std::string& code, Reply<MaNhanQuaData> found, Reply<MaNhanQuaInvalidData> refused)
 {
-    Request(Event::GetMaNhanQua)
+    Request(Event::GetMaNhanQua, Answer::inTurn())
         .on(Event::GetMaNhanQua, found)
         .on(Event::GetMaNhanQuaFailure, refused)
         .write(code)

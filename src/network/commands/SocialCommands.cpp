@@ -26,17 +26,21 @@ void SendTextMessageCommand::send(const std::string& text, ChatType kind, int32_
 
 void GetChatContactsCommand::send(int32_t partnerId, Reply<BufferReader> listed)
 {
-    Request(Event::GetChatContacts).on(Event::GetChatContacts, listed).write(partnerId).sendRedo();
+    Request(Event::GetChatContacts, Answer::inTurn()).on(Event::GetChatContacts, listed).write(partnerId).sendRedo();
 }
 
 void GetChatHistoryCommand::send(int32_t contactId, Reply<BufferReader> listed)
 {
-    Request(Event::GetChatHistory).on(Event::GetChatHistory, listed).write(contactId).sendRedo();
+    // The history does not say whose it is.
+    Request(Event::GetChatHistory, Answer::inTurn()).on(Event::GetChatHistory, listed).write(contactId).sendRedo();
 }
 
 void DeleteChatHistoryCommand::send(int32_t contactId, Reply<BufferReader> deleted)
 {
-    Request(Event::DeleteChatHistory).on(Event::DeleteChatHistory, deleted).write(contactId).sendRedo();
+    Request(Event::DeleteChatHistory, Answer::inTurn())
+        .on(Event::DeleteChatHistory, deleted)
+        .write(contactId)
+        .sendRedo();
 }
 
 void ClearChatUnreadCommand::send(int32_t contactId)
@@ -46,12 +50,12 @@ void ClearChatUnreadCommand::send(int32_t contactId)
 
 void GetFriendsCommand::send(Reply<FriendListData> listed)
 {
-    Request(Event::GetFriends).on(Event::GetFriends, listed).sendRedo();
+    Request(Event::GetFriends, Answer::inTurn()).on(Event::GetFriends, listed).sendRedo();
 }
 
 void SearchFriendNameCommand::send(Kind kind, const std::string& name, Reply<FriendListData> found)
 {
-    Request(Event::SearchFriendName).on(Event::SearchFriendName, found).write(name, kind).sendRedo();
+    Request(Event::SearchFriendName, Answer::inTurn()).on(Event::SearchFriendName, found).write(name, kind).sendRedo();
 }
 
 void SearchFriendNearbyCommand::send(float longitude, float latitude, int64_t minGold, int64_t maxGold,
@@ -60,7 +64,7 @@ void SearchFriendNearbyCommand::send(float longitude, float latitude, int64_t mi
     const int32_t east = toWireDegrees(longitude);
     const int32_t north = toWireDegrees(latitude);
     debug("search near by: (%d, %d)", east, north);
-    Request(Event::SearchFriendNearby)
+    Request(Event::SearchFriendNearby, Answer::inTurn())
         .on(Event::SearchFriendNearby, found)
         .write(east, north, minGold, maxGold)
         .sendRedo();
@@ -68,12 +72,18 @@ void SearchFriendNearbyCommand::send(float longitude, float latitude, int64_t mi
 
 void RequestFriendCommand::send(int32_t playerId, ValueReply<int32_t> added)
 {
-    Request(Event::RequestFriend).onValues(Event::RequestFriendSuccess, added).write(playerId).sendRedo();
+    Request(Event::RequestFriend, Answer::naming(playerId))
+        .onValues(Event::RequestFriendSuccess, added)
+        .write(playerId)
+        .sendRedo();
 }
 
 void RemoveFriendCommand::send(int32_t playerId, ValueReply<int32_t> removed)
 {
-    Request(Event::RemoveFriend).onValues(Event::RemoveFriendSuccess, removed).write(playerId).sendRedo();
+    Request(Event::RemoveFriend, Answer::naming(playerId))
+        .onValues(Event::RemoveFriendSuccess, removed)
+        .write(playerId)
+        .sendRedo();
 }
 
 void FacebookBonusCommand::send(const std::string& socialId, const std::string& shareResult)
@@ -84,7 +94,7 @@ void FacebookBonusCommand::send(const std::string& socialId, const std::string& 
 void FacebookFriendListCommand::send(const std::string& socialId, const std::vector<std::string>& friendIds,
                                      Reply<> stored)
 {
-    Request(Event::FacebookFriendList)
+    Request(Event::FacebookFriendList, Answer::inTurn())
         .on(Event::FacebookFriendList, stored)
         .write(socialId)
         .writeList<int32_t>(friendIds)
@@ -94,7 +104,7 @@ void FacebookFriendListCommand::send(const std::string& socialId, const std::vec
 void GetInvitedFacebookFriendsCommand::send(const std::string& socialId, const std::vector<std::string>& friendIds,
                                             ValueReply<int, const std::vector<bool>&> answered)
 {
-    Request request(Event::GetInvitedFacebookFriends);
+    Request request(Event::GetInvitedFacebookFriends, Answer::inTurn());
     if (answered) {
         request.on(Event::GetInvitedFacebookFriends, [answered](BufferReader* in) {
             const int8_t count = in->readByte();
@@ -113,7 +123,7 @@ void SendInvitedFacebookFriendsCommand::send(const std::string& socialId, const 
                                              Reply<FacebookInviteData> rewarded)
 {
     const auto count = static_cast<uint8_t>(std::min({results.size(), friendIds.size(), size_t{UINT8_MAX}}));
-    Request request(Event::SendInvitedFacebookFriends);
+    Request request(Event::SendInvitedFacebookFriends, Answer::inTurn());
     request.on(Event::SendInvitedFacebookFriends, rewarded).write(invitationByte, socialId, count);
     for (size_t index = 0; index < count; ++index)
         request.write(friendIds[index], results[index]);

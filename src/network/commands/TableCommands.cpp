@@ -46,7 +46,9 @@ void IngameIdleCommand::send()
 
 void GetWaitingPlayersCommand::send(ValueReply<const RecordList<PlayerData>&> listed)
 {
-    Request(Event::GetWaitingPlayers).on(Event::WaitingPlayers, listed, PlayerData::readArray).sendRedo();
+    Request(Event::GetWaitingPlayers, Answer::inTurn())
+        .on(Event::WaitingPlayers, listed, PlayerData::readArray)
+        .sendRedo();
 }
 
 void InvitePlayerCommand::send(int32_t playerId)

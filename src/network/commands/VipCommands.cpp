@@ -18,17 +18,17 @@ VipMailItemData* readAddedItem(BufferReader* in, const std::string& sentText)
 
 void GetVipInboxCommand::send(Reply<VipInboxData> received)
 {
-    Request(Event::GetVipInbox).on(Event::GetVipInbox, received).sendRedo();
+    Request(Event::GetVipInbox, Answer::inTurn()).on(Event::GetVipInbox, received).sendRedo();
 }
 
 void GetVipRankingCommand::send(Reply<VipMemberListData> received)
 {
-    Request(Event::GetVipRanking).on(Event::GetVipRanking, received).sendRedo();
+    Request(Event::GetVipRanking, Answer::inTurn()).on(Event::GetVipRanking, received).sendRedo();
 }
 
 void SentMailCommand::send(const std::string& title, const std::string& content, Reply<> sent, Reply<> refused)
 {
-    Request(Event::SendMail)
+    Request(Event::SendMail, Answer::inTurn())
         .on(Event::SendMail, sent)
         .on(Event::SendMailFailure, refused)
         .write(title, content)
@@ -37,13 +37,13 @@ void SentMailCommand::send(const std::string& title, const std::string& content,
 
 void GetMailContentCommand::send(int32_t mailId, Reply<VipMailContentData> received)
 {
-    Request(Event::GetMailContent).on(Event::GetMailContent, received).write(mailId).sendRedo();
+    Request(Event::GetMailContent, Answer::inTurn()).on(Event::GetMailContent, received).write(mailId).sendRedo();
 }
 
 void ReplyMailCommand::send(int32_t mailId, const std::string& text, Reply<VipMailItemData> added)
 {
     info("reply content: %s", text);
-    Request(Event::ReplyMail)
+    Request(Event::ReplyMail, Answer::inTurn())
         .on(Event::ReplyMail, added, [text](BufferReader* in) { return readAddedItem(in, text); })
         .write(mailId, text)
         .sendRedo();
@@ -51,12 +51,12 @@ void ReplyMailCommand::send(int32_t mailId, const std::string& text, Reply<VipMa
 
 void RateAdminCommand::send(int32_t mailId, int8_t rating, Reply<> rated)
 {
-    Request(Event::RateAdmin).on(Event::RateAdmin, rated).write(mailId, rating).sendRedo();
+    Request(Event::RateAdmin, Answer::inTurn()).on(Event::RateAdmin, rated).write(mailId, rating).sendRedo();
 }
 
 void DeleteMailCommand::send(const std::vector<int32_t>& mailIds, Reply<> deleted)
 {
-    Request(Event::DeleteMail).on(Event::DeleteMail, deleted).writeList<uint8_t>(mailIds).sendRedo();
+    Request(Event::DeleteMail, Answer::inTurn()).on(Event::DeleteMail, deleted).writeList<uint8_t>(mailIds).sendRedo();
 }
 
 } // namespace tolvy

@@ -89,8 +89,8 @@ std::vector<Kind> kinds()
              RemoveFriendCommand::send(subject, heardBy<int32_t>(note, "removed"));
          },
          [](int32_t subject) { return framed(220, int32(subject)); }},
-        // The answer of a search that found its table is the lobby's push for a table's row.
-        {"table search", Rule::Naming,
+        // The answer of a search that found its table shares its code with the lobby's push of a table's row.
+        {"table search", Rule::InTurn,
          [](int32_t subject, const Note& note) {
              FindTableCommand::send(subject, heardBy<RoomTableData*>(note, "found"), heardBy<>(note, "missing"));
          },
@@ -237,10 +237,33 @@ TEST_F(Matching, ALateOrInterleavedMessageReachesOnlyItsOwnRequest)
             EXPECT_THAT(subjects(), ElementsAre(kSecond, kFirst));
         } else {
             deliver(kind.answer(kFirst));
-            EXPECT_NE(awaitFrame(), first) << "the second goes once the first is answered";
+            // The second goes once the first is answered.
+            EXPECT_EQ(awaitFrame().at(2), first.at(2));
             deliver(kind.answer(kSecond));
             EXPECT_THAT(subjects(), ElementsAre(kFirst, kSecond));
         }
+    }
+}
+
+TEST_F(Matching, TheLateAnswerOfARequestWhoseSceneHasGoneIsNobodys)
+{
+    connect();
+    for (const Kind& kind : kinds()) {
+        if (kind.rule != Rule::InTurn)
+            continue;
+        SCOPED_TRACE(kind.name);
+        heard.clear();
+        kind.send(kFirst, noteFor(kFirst));
+        const Bytes first = awaitFrame();
+        enter(screen.place() == Place::Other ? Place::MainLobby : Place::Other);
+        kind.send(kSecond, noteFor(kSecond));
+        linger();
+        EXPECT_THAT(peer.takeFrame(), IsEmpty()) << "the first is still in flight";
+        deliver(kind.answer(kFirst));
+        EXPECT_THAT(heard, IsEmpty());
+        EXPECT_EQ(awaitFrame().at(2), first.at(2));
+        deliver(kind.answer(kSecond));
+        EXPECT_THAT(subjects(), ElementsAre(kSecond));
     }
 }
 
