@@ -403,6 +403,39 @@ TEST_F(MoneyAcrossTrouble, ALevelUpFromATextMessageIsNotTakenForAWaitingPurchase
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 1'000) << "the purchase is still unanswered";
 }
 
+TEST_F(MoneyAcrossTrouble, ATextMessagesLevelUpIsNotTakenForAWaitingPurchaseWhateverComesBetween)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby, [](Account& player) { player.chargedCoins = 500; });
+    server.withhold(Op::VerifyPurchase);
+    // The market does not say what was bought, so any level-up could be the purchase's answer.
+    StoreEvent purchase = market.purchaseOf({.productId = "coins_200"});
+    purchase.item.reset();
+    Store::report(purchase);
+    waitForRequest(Op::VerifyPurchase);
+    // A toast, and the answer to the read that the credit asks for, come between the credit and its level-up.
+    server.delay(Op::VipLevelUp, 1);
+    loopback::topUpByTextMessage(server, server.player(), 500);
+    server.push(Message(Op::Toast).text("Chào mừng"));
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("nâng tổng nạp lên 1000 xu")));
+    expectMoneyAndLevel(kGold + 50'000, kCoins + 700, 1);
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 1'000) << "the purchase is still unanswered";
+}
+
+TEST_F(MoneyAcrossTrouble, ALevelUpPushedAloneIsNotTakenForAWaitingPurchase)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby, [](Account& player) { player.chargedCoins = 500; });
+    server.delay(Op::VerifyPurchase, 2);
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase);
+    server.push(Message(Op::VipLevelUp).i8(1).i32(500));
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("Bạn đã mua thành công 200 xu")));
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 700);
+}
+
 TEST_F(MoneyAcrossTrouble, AProfileLeftBeforeItLoadedDoesNotAnswerTheBalanceRead)
 {
     const int32_t other = server.accounts.add("hoanganh", "bimat456").id;
@@ -420,6 +453,23 @@ TEST_F(MoneyAcrossTrouble, AProfileLeftBeforeItLoadedDoesNotAnswerTheBalanceRead
     app.waitForScene(SceneId::MainLobby);
     app.waitUntil([&] { return server.sent(Op::ProfileOverview).size() >= 2; });
     readNotices();
+    expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
+    EXPECT_EQ(app.textOf("gold"), "25M");
+}
+
+TEST_F(MoneyAcrossTrouble, TheOwnCardClosedBeforeItLoadedDoesNotAnswerTheReadThatFollowsAPurchase)
+{
+    enter(SceneId::Shop);
+    // The card's answer is written now, with the gold before the pack, and comes after the read's.
+    server.delay(Op::ProfileOverview, 2);
+    Dialogs::playerInfo(server.player().id);
+    waitForRequest(Op::ProfileOverview);
+    app.pressBack();
+    app.waitForNoDialog();
+    buyFirstGoldPack();
+    answer(Text::SuccessTitle);
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    waitUntilIdle();
     expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
     EXPECT_EQ(app.textOf("gold"), "25M");
 }

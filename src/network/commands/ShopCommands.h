@@ -32,15 +32,17 @@ struct PurchaseEnds {
     Reply<> dropped;
 };
 
-/// Has the server verify a purchase from the store.
+/// Has the server verify a purchase from the store. `coins` are those bought, where the market says (else 0): a
+/// level-up answers the purchase only if it names them.
 struct VerifyTransactionGoogleIAPCommand {
-    static void send(const std::string& first, const std::string& second, const std::string& appId,
+    static void send(const std::string& first, const std::string& second, const std::string& appId, int32_t coins,
                      ValueReply<int32_t> credited, Reply<> refused, PurchaseEnds ends = {});
 };
 
-/// Has the server verify a purchase by its receipt.
+/// Has the server verify a purchase by its receipt, as the one above.
 struct VerifyTransactionReceipeCommand {
-    static void send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused, PurchaseEnds ends = {});
+    static void send(const std::string& receipt, int32_t coins, ValueReply<int32_t> credited, Reply<> refused,
+                     PurchaseEnds ends = {});
 };
 
 /// Asks whether a purchase is genuine.

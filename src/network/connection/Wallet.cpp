@@ -27,10 +27,11 @@ struct State {
 
     enum class Read { None, OnItsWay, AskedAgain };
     Read read = Read::None;
-    int64_t readAskedAt = 0;
     /// Counts the reads sent, and gives what waits for one by the first whose answer will do.
     int readsSent = 0;
     std::multimap<int, std::function<void()>> afterRead;
+    /// The same, for what waits for a read whose figures count.
+    std::multimap<int, std::function<void()>> afterFigures;
 };
 
 State& state()
@@ -65,9 +66,8 @@ void moved()
         state().read = State::Read::AskedAgain;
 }
 
-void runAfterRead(int read)
+void runAfterRead(std::multimap<int, std::function<void()>>& waiting, int read)
 {
-    auto& waiting = state().afterRead;
     const auto due = waiting.upper_bound(read);
     std::vector<std::function<void()>> then;
     for (auto entry = waiting.begin(); entry != due; ++entry)
@@ -82,7 +82,7 @@ void runAfterRead(int read)
 Wallet::Stamp Wallet::signedIn()
 {
     const int32_t id = player()->getId();
-    return id == 0 ? Stamp{} : Stamp{id, state().logins};
+    return id == 0 ? Stamp{} : Stamp{id, state().logins, state().moves};
 }
 
 Wallet::Stamp Wallet::handling()
@@ -95,6 +95,11 @@ void Wallet::handle(Stamp owner, const std::function<void()>& handler)
     const auto outer = std::exchange(state().handling, owner);
     handler();
     state().handling = outer;
+}
+
+bool Wallet::isCurrent()
+{
+    return handling().asOf == state().moves;
 }
 
 void Wallet::signIn(LoginData* record)
@@ -150,6 +155,10 @@ void Wallet::setGold(int64_t gold)
 {
     if (!isOwnMessage())
         return;
+    if (!isCurrent()) {
+        doubt();
+        return;
+    }
     moved();
     player()->setGold(gold);
 }
@@ -179,7 +188,13 @@ void Wallet::readBalances()
         return;
     }
     state().read = State::Read::OnItsWay;
-    state().readAskedAt = state().moves;
+    // As of now, whatever message is being handled.
+    handle(signedIn(), sendRead);
+}
+
+void Wallet::sendRead()
+{
+    const int32_t id = signedIn().player;
     const int read = ++state().readsSent;
     Request(Event::GetProfileOverview, Answer::naming(id))
         .on(Event::GetProfileOverview,
@@ -190,17 +205,18 @@ void Wallet::readBalances()
 
 void Wallet::whenBalances(int read, PlayerProfileData* profile)
 {
-    const bool isCurrent = state().readAskedAt == state().moves;
+    const bool isAsOfNow = isCurrent();
     if (std::exchange(state().read, State::Read::None) == State::Read::AskedAgain)
         readBalances();
-    if (profile->playerId != 0 && profile->playerId == signedIn().player && isCurrent) {
+    if (profile->playerId != 0 && profile->playerId == signedIn().player && isAsOfNow) {
         state().isSure = true;
         player()->setGold(profile->golds);
         player()->setCoin(profile->coins);
         player()->setVipLevel(profile->vipLevel);
         MoneyRequests::balancesIn(profile->golds, profile->coins);
+        runAfterRead(state().afterFigures, read);
     }
-    runAfterRead(read);
+    runAfterRead(state().afterRead, read);
 }
 
 void Wallet::afterNextRead(std::function<void()> then)
@@ -209,6 +225,14 @@ void Wallet::afterNextRead(std::function<void()> then)
         then();
     else
         state().afterRead.emplace(state().readsSent + 1, std::move(then));
+}
+
+void Wallet::afterNextFigures(std::function<void()> then)
+{
+    if (signedIn().player == 0)
+        then();
+    else
+        state().afterFigures.emplace(state().readsSent + 1, std::move(then));
 }
 
 } // namespace tolvy

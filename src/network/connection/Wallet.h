@@ -21,12 +21,15 @@ struct PlayerProfileData;
 /// login record in force, which already counts whatever came before it. Main thread only.
 class Wallet {
 public:
-    /// Whose login record a message belongs to; player 0 is nobody's.
+    /// Whose login record a message belongs to, and as of when; player 0 is nobody's.
     struct Stamp {
         int32_t player = 0;
         int login = 0;
+        /// How often the money had moved when the message's request was asked, or when the message came unasked.
+        int64_t asOf = 0;
 
-        bool operator==(const Stamp&) const = default;
+        /// Whether the two belong to one login record.
+        bool operator==(const Stamp& other) const { return player == other.player && login == other.login; }
     };
 
     /// The signed-in player's record, or nobody's.
@@ -37,6 +40,9 @@ public:
     static bool isOwnMessage() { return handling().player != 0 && handling().player == signedIn().player; }
     /// Runs a handler as the message of `owner`.
     static void handle(Stamp owner, const std::function<void()>& handler);
+    /// Whether nothing has moved the money since the message being handled was asked for, so that a figure it states
+    /// is the server's as it stands.
+    static bool isCurrent();
 
     /// The login record is the truth at sign-in. When a money message may still come from before it, the balances are
     /// read too.
@@ -48,7 +54,8 @@ public:
     /// Coins bought, by a message of the login record in force; a message from before it adds nothing.
     static void addBought(int32_t coins);
     static void setVipLevel(int level);
-    /// The gold as the server states it in a reply or in the table's details.
+    /// The gold as the server states it in a reply or in the table's details. It counts only if it is current; else
+    /// the balances are read.
     static void setGold(int64_t gold);
 
     /// Something may have lost or reordered a money message: the balances are read until a read asked after it is in.
@@ -60,9 +67,12 @@ public:
     /// Runs `then` once a read sent from now on is answered, whether its figures count or not; at once while nobody is
     /// signed in, since then none is sent.
     static void afterNextRead(std::function<void()> then);
+    /// The same, once the figures of a read sent from now on have counted.
+    static void afterNextFigures(std::function<void()> then);
 
 private:
     static void whenBalances(int read, PlayerProfileData* profile);
+    static void sendRead();
 };
 
 } // namespace tolvy
