@@ -118,6 +118,11 @@ bool MoneyRequests::isMoneyPush(int8_t code)
     return pushes.contains(code);
 }
 
+bool MoneyRequests::isMoney(const BKEvent& event)
+{
+    return ServerAPI::awaitsKeptReply(event.getType()) || isMoneyPush(event.getType());
+}
+
 bool MoneyRequests::isUnasked(const BKEvent& event)
 {
     BufferReader in(event);

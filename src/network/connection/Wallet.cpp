@@ -9,6 +9,7 @@
 #include "network/data/account/LoginData.h"
 #include "network/data/account/ProfileRecords.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -135,6 +136,14 @@ void Wallet::add(int64_t gold, int32_t coins)
         moved();
     player()->setGold(saturatingAdd(player()->getGold(), gold));
     player()->setCoin(saturatingAdd(player()->getCoin(), coins));
+}
+
+void Wallet::credit(int64_t gold, int32_t coins)
+{
+    add(gold, coins);
+    addBought(std::max(coins, 0));
+    // The server may have sent it after answering a read that holds it already.
+    doubt();
 }
 
 void Wallet::addBought(int32_t coins)

@@ -10,15 +10,33 @@ struct PlayerProfileData;
 
 /// The one keeper of the signed-in player's gold, coins, VIP level and coins bought. Everything that changes them
 /// comes here: the login record, the reads of the balances, the server's pushes, the table's deltas and the answers to
-/// money requests. Scenes read the figures from `PlayerInfo` and hear of changes through `GlobalEvents`.
+/// money requests. Scenes read the figures from `PlayerInfo` and hear of changes through `GlobalEvents`. Main thread
+/// only.
 ///
-/// The server holds the truth, so the wallet keeps one "not sure" state. Whatever may have lost or reordered a money
-/// message sets it (`doubt`), and while it is set the wallet reads the balances. Only a read asked after the last doubt
-/// clears it, and a read's figures count only when nothing has moved the money since it was asked.
-///
-/// Every message belongs to a login record: a push to the one in force when it arrives, a reply to the one under which
-/// its request was sent. Money and notices go to their own player only, and coins bought grow only by a message of the
-/// login record in force, which already counts whatever came before it. Main thread only.
+/// What counts, each rule with the one place that applies it:
+/// 1. The server holds the truth. The login record is the truth at sign-in: nothing asked before it counts on top of
+///    it (`signIn`). After that the wallet comes back to the server's figures by reading the balances (`readBalances`).
+/// 2. One "not sure" state (`isSure`). Whatever may have lost or reordered a money message casts doubt (`doubt`): the
+///    link coming back (`MoneyRequests::linkBack`), a dropped queue (`NetworkHandlerDefault::reset`), a change while a
+///    read is on its way (`add`), a sign-in while a money message may still come (`signIn`), and every push of money
+///    (`credit`). While in doubt the wallet reads the balances, and only a read asked after the last doubt clears it.
+/// 3. Every figure as of when it was asked. A figure that a reply states, the read's included, counts only if nothing
+///    has moved the money since its request was asked (`isCurrent`); otherwise the wallet doubts and reads.
+/// 4. Whose it is. Every message belongs to a login record (`Stamp`): a push to the one in force when it comes, a
+///    reply to the one under which its request was asked. Money moves, and notices are told, only for the signed-in
+///    player's own messages, and one that comes while nobody is signed in tells nobody (`isOwnMessage`).
+/// 5. Coins bought grow only by a message of the login record in force (`addBought`). Coins that the server credits by
+///    itself were bought outside the game; coins that it takes away unbuy nothing (`credit`).
+/// 6. Each reply is taken only by the request that it answers (`Answer`). The read names its player; a level-up
+///    answers a purchase only if it names the purchase's coins, and never when a coin credit brought it
+///    (`MoneyRequests::isUnasked`); a top-up that a level-up may follow never goes beside a purchase
+///    (`MoneyRequests::send`).
+/// 7. A request that moves money is sent once. Its answer counts wherever the player is by then (`Redo::Money`), and
+///    a queue that is dropped keeps it and every push of money (`MoneyRequests::isMoney`). When the link takes the
+///    answer with it, the balances are read and the player is told that they hold the outcome
+///    (`MoneyRequests::balancesIn`).
+/// 8. A store purchase that the player has paid for is kept, and sent until the server has answered it; a receipt
+///    once answered is never told or counted again (`PaidPurchases`).
 class Wallet {
 public:
     /// Whose login record a message belongs to, and as of when; player 0 is nobody's.
@@ -49,8 +67,10 @@ public:
     static void signIn(LoginData* record);
     static void signOut();
 
-    /// What the server says it moved by itself or at the table. It counts for the message's own player only.
+    /// What the server says it moved at the table. It counts for the message's own player only.
     static void add(int64_t gold, int32_t coins = 0);
+    /// What the server moved by itself and pushes.
+    static void credit(int64_t gold, int32_t coins = 0);
     /// Coins bought, by a message of the login record in force; a message from before it adds nothing.
     static void addBought(int32_t coins);
     static void setVipLevel(int level);
