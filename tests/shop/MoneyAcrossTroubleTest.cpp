@@ -322,6 +322,28 @@ TEST_F(MoneyAcrossTrouble, APurchaseSentAgainAfterTheClientHadToSignInAgainIsCou
     EXPECT_EQ(server.player().chargedCoins, 200);
 }
 
+TEST_F(MoneyAcrossTrouble, APurchaseThatTheServerHadNotReadBeforeASignInAgainIsCountedUnderTheNewRecord)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
+    // The link breaks before the server has read the purchase, which goes again once the client has signed in again.
+    bool isRead = false;
+    const loopback::Handler verify = server.on(Op::VerifyPurchase, {});
+    server.on(Op::VerifyPurchase, [&](loopback::Request& in) {
+        if (std::exchange(isRead, true))
+            verify(in);
+        else
+            server.cut();
+    });
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase, 2);
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+    EXPECT_EQ(server.received(Op::Login).size(), 1u) << "the client has signed in again";
+    expectBalances(kGold, kCoins + 200);
+    EXPECT_EQ(server.player().chargedCoins, 200);
+}
+
 TEST_F(MoneyAcrossTrouble, ASignInAgainAfterALostLinkShowsItsFiguresWhereThePlayerStayed)
 {
     enter(SceneId::Shop);
@@ -372,6 +394,46 @@ TEST(MoneyAfterARestart, AReceiptAnsweredBeforeTheClientRestartedIsNeitherSentNo
     Launch again;
     EXPECT_THAT(again.reportTheFirstPurchase(), testing::IsEmpty());
     EXPECT_EQ(again.verifications(), 0u);
+}
+
+TEST(MoneyAfterARestart, APurchaseCreditedAsTheClientWasKilledCountsItsCoinsBoughtOnce)
+{
+    struct Launch : ShopScenario {
+        void TestBody() override {}
+
+        void reportTheFirstPurchase()
+        {
+            ScriptedMarket market;
+            Store::report(market.purchaseOf({.productId = "coins_200"}));
+        }
+
+        /// The server credits the purchase, and the client is killed before its answer comes.
+        void killedBeforeTheAnswer()
+        {
+            enter(SceneId::MainLobby);
+            server.withhold(Op::VerifyPurchase);
+            reportTheFirstPurchase();
+            app.waitUntil([&] { return server.player().chargedCoins == 200; });
+            std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+
+        /// The login record counts the purchase, and the server answers the market's repeat as it answered the first.
+        std::vector<std::string> startAgain()
+        {
+            enter(SceneId::MainLobby, [](Account& player) {
+                player.coins += 200;
+                player.chargedCoins = 200;
+            });
+            server.answer(Op::VerifyPurchase, Message(Op::VerifyPurchase).i32(200));
+            reportTheFirstPurchase();
+            waitForRequest(Op::VerifyPurchase);
+            return readNotices();
+        }
+    };
+    inOtherProcess([] { Launch().killedBeforeTheAnswer(); });
+    Launch again;
+    EXPECT_THAT(again.startAgain(), testing::ElementsAre(HasSubstr("200 xu")));
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 200);
 }
 
 // A reply finds the request that it answers.
