@@ -3,6 +3,7 @@
 #include "server/Shop.h"
 #include "shop/ShopScenario.h"
 #include "support/OtherProcess.h"
+#include "ui/scene/SceneManager.h"
 
 namespace tolvy {
 namespace {
@@ -503,6 +504,27 @@ TEST_F(MoneyAcrossTrouble, MoneyPushedAsTheLinkBreaksShowsOnceItIsBack)
         expectGoldAndCoins(server.player().gold, server.player().coins);
     }
     expectGoldAndCoins(kGold + 1'050'000, kCoins + 200);
+}
+
+TEST_F(MoneyAcrossTrouble, ALevelUpWaitingBehindItsCreditIsToldAfterAReconnectionChangesTheScene)
+{
+    enter(SceneId::GameLobby, [](Account& player) { player.chargedCoins = 500; });
+    loopback::topUpByTextMessage(server, server.player(), 500);
+    // The credit's notice shows, and the level-up waits behind it.
+    app.waitUntil([] {
+        return std::ranges::any_of(SceneManager::getInstance()->getActiveScene()->getDialogManager()->getDialogs(),
+                                   [](TDialog* dialog) { return dialog->isWaiting(); });
+    });
+    server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
+    server.cut();
+    app.waitForScene(SceneId::MainLobby);
+    const std::vector<std::string> notices = readNotices();
+    EXPECT_EQ(std::ranges::count_if(notices,
+                                    [](const std::string& notice) {
+                                        return notice.find("nâng tổng nạp lên 1000 xu") != std::string::npos;
+                                    }),
+              1);
+    expectMoneyAndLevel(kGold + 50'000, kCoins + 500, 1);
 }
 
 // The wrong player.
