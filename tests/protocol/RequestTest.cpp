@@ -320,8 +320,7 @@ TEST_F(Requests, AVipUpgradeSetsTheLevelAndCountsOnlyThePurchaseThatItAnswers)
     EXPECT_EQ(heard, "3 50 3 100") << "a pushed level-up follows a top-up that has counted itself";
     EXPECT_EQ(frame_, frameOf(238, hex("00000007"), ApiVersion::hasEventIndex())) << "the balances are asked for";
 
-    BufferReader answer(hex("04 00000032"), 0);
-    VipUpgrade::applyToPurchase(&answer);
+    VipUpgrade::applyToPurchase(4, 50);
     EXPECT_EQ(heard, "4 50 4 150");
     EXPECT_EQ(player_->getCoin(), 0) << "the coins come with the balances";
 }

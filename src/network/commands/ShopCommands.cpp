@@ -18,17 +18,27 @@ Answer verifiedBy(int32_t coins)
 void verify(Request& request, Event event, const ValueReply<int32_t>& credited, const Reply<>& refused,
             const PurchaseEnds& ends)
 {
-    const auto whenVerified = [credited, refused, answered = ends.answered](BufferReader* in) {
+    const auto counting = [counting = ends.counting](int32_t coins, const std::function<void()>& effects) {
+        if (counting)
+            counting(coins, effects);
+        else
+            effects();
+    };
+    const auto whenVerified = [credited, refused, counting, answered = ends.answered](BufferReader* in) {
         const int32_t coins = in->readInt();
-        if (coins > 0 && credited)
-            credited(coins);
-        else if (coins <= 0 && refused)
-            refused();
+        counting(coins, [&] {
+            if (coins > 0 && credited)
+                credited(coins);
+            else if (coins <= 0 && refused)
+                refused();
+        });
         if (answered)
             answered();
     };
-    const auto whenPromoted = [answered = ends.answered](BufferReader* in) {
-        VipUpgrade::applyToPurchase(in);
+    const auto whenPromoted = [counting, answered = ends.answered](BufferReader* in) {
+        const int8_t level = in->readByte();
+        const int32_t coins = in->readInt();
+        counting(coins, [&] { VipUpgrade::applyToPurchase(level, coins); });
         if (answered)
             answered();
     };

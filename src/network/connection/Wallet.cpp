@@ -20,6 +20,7 @@ namespace {
 struct State {
     /// Counts the login records taken, so that each has a number of its own.
     int logins = 0;
+    int32_t boughtAtSignIn = 0;
     std::optional<Wallet::Stamp> handling;
 
     bool isSure = true;
@@ -106,6 +107,7 @@ bool Wallet::isCurrent()
 void Wallet::signIn(LoginData* record)
 {
     ++state().logins;
+    state().boughtAtSignIn = record->chargedCoin;
     moved();
     state().isSure = true;
     // A sign-in again after a lost link leaves the player where they were, on a screen that shows the old record's
@@ -123,6 +125,11 @@ void Wallet::signOut()
     moved();
     state().isSure = true;
     Global::getInstance()->logout();
+}
+
+int32_t Wallet::boughtAtSignIn()
+{
+    return state().boughtAtSignIn;
 }
 
 void Wallet::add(int64_t gold, int32_t coins)

@@ -66,6 +66,8 @@ public:
     /// read too.
     static void signIn(LoginData* record);
     static void signOut();
+    /// The coins bought that the login record in force counted when it was taken.
+    static int32_t boughtAtSignIn();
 
     /// What the server says it moved at the table. It counts for the message's own player only.
     static void add(int64_t gold, int32_t coins = 0);
