@@ -169,12 +169,9 @@ void answer(int id)
 void count(int id, int32_t coins, const std::function<void()>& effects)
 {
     const Purchase* purchase = find(id);
-    const Wallet::Stamp record = Wallet::signedIn();
-    if (!purchase || !purchase->firstSent || Wallet::handling().player != record.player)
+    if (!purchase || !purchase->firstSent)
         return effects();
-    const bool isCounted = int64_t{Wallet::boughtAtSignIn()} - purchase->firstSent->bought >= coins;
-    // Login 0 is no record's: the message is the player's own, and adds nothing to coins bought.
-    Wallet::handle(isCounted ? Wallet::Stamp{record.player, 0} : record, effects);
+    Wallet::answerPurchase(purchase->firstSent->bought, coins, effects);
 }
 
 } // namespace

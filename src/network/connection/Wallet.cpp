@@ -20,7 +20,10 @@ namespace {
 struct State {
     /// Counts the login records taken, so that each has a number of its own.
     int logins = 0;
+    /// The coins bought that the login record in force counted when it was taken.
     int32_t boughtAtSignIn = 0;
+    /// While the answer to a purchase that the login record counts already is handled.
+    bool isCountedAlready = false;
     std::optional<Wallet::Stamp> handling;
 
     bool isSure = true;
@@ -127,9 +130,12 @@ void Wallet::signOut()
     Global::getInstance()->logout();
 }
 
-int32_t Wallet::boughtAtSignIn()
+void Wallet::answerPurchase(int32_t boughtWhenSent, int32_t coins, const std::function<void()>& effects)
 {
-    return state().boughtAtSignIn;
+    const bool isCounted = int64_t{state().boughtAtSignIn} - boughtWhenSent >= coins;
+    const bool outer = std::exchange(state().isCountedAlready, isCounted);
+    effects();
+    state().isCountedAlready = outer;
 }
 
 void Wallet::add(int64_t gold, int32_t coins)
@@ -155,7 +161,7 @@ void Wallet::credit(int64_t gold, int32_t coins)
 
 void Wallet::addBought(int32_t coins)
 {
-    if (handling() == signedIn() && handling().player != 0)
+    if (handling() == signedIn() && handling().player != 0 && !state().isCountedAlready)
         player()->setChargedCoin(saturatingAdd(player()->getChargedCoin(), coins));
 }
 

@@ -25,8 +25,10 @@ struct PlayerProfileData;
 /// 4. Whose it is. Every message belongs to a login record (`Stamp`): a push to the one in force when it comes, a
 ///    reply to the one under which its request was asked. Money moves, and notices are told, only for the signed-in
 ///    player's own messages, and one that comes while nobody is signed in tells nobody (`isOwnMessage`).
-/// 5. Coins bought grow only by a message of the login record in force (`addBought`). Coins that the server credits by
-///    itself were bought outside the game; coins that it takes away unbuy nothing (`credit`).
+/// 5. Coins bought grow only by a message of the login record in force (`addBought`), and once for each top-up: a
+///    store purchase answered after the login record has grown by its coins adds nothing (`answerPurchase`). Coins
+///    that the server credits by itself were bought outside the game; coins that it takes away unbuy nothing
+///    (`credit`).
 /// 6. Each reply is taken only by the request that it answers (`Answer`). The read names its player; a level-up
 ///    answers a purchase only if it names the purchase's coins, and never when a coin credit brought it
 ///    (`MoneyRequests::isUnasked`); a top-up that a level-up may follow never goes beside a purchase
@@ -66,8 +68,6 @@ public:
     /// read too.
     static void signIn(LoginData* record);
     static void signOut();
-    /// The coins bought that the login record in force counted when it was taken.
-    static int32_t boughtAtSignIn();
 
     /// What the server says it moved at the table. It counts for the message's own player only.
     static void add(int64_t gold, int32_t coins = 0);
@@ -75,6 +75,9 @@ public:
     static void credit(int64_t gold, int32_t coins = 0);
     /// Coins bought, by a message of the login record in force; a message from before it adds nothing.
     static void addBought(int32_t coins);
+    /// Runs what the answer to a store purchase of `coins` does, the purchase first sent when the player had bought
+    /// `boughtWhenSent`: it adds to coins bought only if the login record in force has not grown by them since.
+    static void answerPurchase(int32_t boughtWhenSent, int32_t coins, const std::function<void()>& effects);
     static void setVipLevel(int level);
     /// The gold as the server states it in a reply or in the table's details. It counts only if it is current; else
     /// the balances are read.
