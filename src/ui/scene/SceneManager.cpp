@@ -160,7 +160,7 @@ void SceneManager::addPendingAction(Callback action)
 {
     // A notice belongs to the player whose message it tells of, and nobody else hears of it. One that comes while
     // nobody is signed in tells nobody: the next login record holds its money already.
-    if (const int32_t owner = Wallet::handling().player; owner == 0 || owner != signedIn())
+    if (!Wallet::isOwnMessage())
         return;
     if (holdsNotices(getActiveSceneId()))
         keepPendingActions({std::move(action)});
