@@ -47,7 +47,9 @@ void wireCoreAndHost()
 
 void wireDialogs()
 {
-    VipUpgrade::onUpgraded = Dialogs::increaseVipLevel;
+    VipUpgrade::onUpgraded = [](int level, int coins) {
+        SceneManager::getInstance()->addPendingAction([level, coins] { Dialogs::increaseVipLevel(level, coins); });
+    };
     MoneyRequests::tell = [](const std::string& message) {
         SceneManager::getInstance()->addPendingAction([message] { DialogNotice::alert(message); });
     };

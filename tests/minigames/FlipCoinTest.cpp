@@ -181,5 +181,20 @@ TEST_F(FlipCoin, ACallWhoseReplyIsCutIsMadeOnceAndTheGameComesBack)
     expectGold(1'000'000 - 10'000);
 }
 
+TEST_F(FlipCoin, AStandingAnsweredLateCountsNoGoldThatMovedSinceItWasAsked)
+{
+    enter(990'000);
+    open(SceneId::MainLobby);
+    server.delay(Op::FlipCoinInfo, 1.5);
+    open(SceneId::FlipCoin);
+    waitForRequest(Op::FlipCoinInfo, 2);
+    // The gift overtakes the standing, which the server wrote before it.
+    server.grant(Op::FreeGold, 300'000);
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    waitUntilIdle();
+    waitFor(Ready);
+    expectGold(1'290'000);
+}
+
 } // namespace
 } // namespace tolvy

@@ -167,9 +167,9 @@ std::vector<RequestCase> moneyRequests()
         {SEND(GetContentProvider, ok), 204, "", {{204, "ok"}}},
         {SEND(BuyItem, 3, ok, no), 127, "03", {{127, "ok"}, {252, "no"}}},
         {SEND(NT, "a", "b", 2, ok, no), 202, "0001 'a' 0001 'b' 02", {{202, "ok"}}},
-        {SEND(VerifyTransactionGoogleIAP, "a", "b", "c", note, no), 247, "0006 'google' 0001 'a' 0001 'b' 0001 'c'",
+        {SEND(VerifyTransactionGoogleIAP, "a", "b", "c", 0, note, no), 247, "0006 'google' 0001 'a' 0001 'b' 0001 'c'",
          {{247, "5", "00000005"}, {247, "no", "00000000"}, {131, "upgraded"}}},
-        {SEND(VerifyTransactionReceipe, "a", note, no), 158, "0001 'a'",
+        {SEND(VerifyTransactionReceipe, "a", 0, note, no), 158, "0001 'a'",
          {{158, "1", "00000001"}, {158, "no", "ffffffff"}, {131, "upgraded"}}},
         {SEND(ValidateGoogleIAP, "a", "b", note), 246, "0001 'a' 0001 'b'", {{246, "1"}}},
         {SEND(BuyItemByTxtService, 3, note), 138, "03", {{138, "200 7 hi", "c8 00000007 0002 'hi'"}}},
@@ -322,8 +322,7 @@ TEST_F(Requests, AVipUpgradeSetsTheLevelAndCountsOnlyThePurchaseThatItAnswers)
     EXPECT_EQ(heard, "3 50 3 100") << "a pushed level-up follows a top-up that has counted itself";
     EXPECT_EQ(frame_, frameOf(238, hex("00000007"), ApiVersion::hasEventIndex())) << "the balances are asked for";
 
-    BufferReader answer(hex("04 00000032"), 0);
-    VipUpgrade::applyToPurchase(&answer);
+    VipUpgrade::applyToPurchase(4, 50);
     EXPECT_EQ(heard, "4 50 4 150");
     EXPECT_EQ(player_->getCoin(), 0) << "the coins come with the balances";
 }

@@ -3,6 +3,7 @@
 #include "server/Shop.h"
 #include "shop/ShopScenario.h"
 #include "support/OtherProcess.h"
+#include "ui/scene/SceneManager.h"
 
 namespace tolvy {
 namespace {
@@ -322,6 +323,28 @@ TEST_F(MoneyAcrossTrouble, APurchaseSentAgainAfterTheClientHadToSignInAgainIsCou
     EXPECT_EQ(server.player().chargedCoins, 200);
 }
 
+TEST_F(MoneyAcrossTrouble, APurchaseThatTheServerHadNotReadBeforeASignInAgainIsCountedUnderTheNewRecord)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
+    // The link breaks before the server has read the purchase, which goes again once the client has signed in again.
+    bool isRead = false;
+    const loopback::Handler verify = server.on(Op::VerifyPurchase, {});
+    server.on(Op::VerifyPurchase, [&](loopback::Request& in) {
+        if (std::exchange(isRead, true))
+            verify(in);
+        else
+            server.cut();
+    });
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase, 2);
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+    EXPECT_EQ(server.received(Op::Login).size(), 1u) << "the client has signed in again";
+    expectBalances(kGold, kCoins + 200);
+    EXPECT_EQ(server.player().chargedCoins, 200);
+}
+
 TEST_F(MoneyAcrossTrouble, ASignInAgainAfterALostLinkShowsItsFiguresWhereThePlayerStayed)
 {
     enter(SceneId::Shop);
@@ -374,6 +397,46 @@ TEST(MoneyAfterARestart, AReceiptAnsweredBeforeTheClientRestartedIsNeitherSentNo
     EXPECT_EQ(again.verifications(), 0u);
 }
 
+TEST(MoneyAfterARestart, APurchaseCreditedAsTheClientWasKilledCountsItsCoinsBoughtOnce)
+{
+    struct Launch : ShopScenario {
+        void TestBody() override {}
+
+        void reportTheFirstPurchase()
+        {
+            ScriptedMarket market;
+            Store::report(market.purchaseOf({.productId = "coins_200"}));
+        }
+
+        /// The server credits the purchase, and the client is killed before its answer comes.
+        void killedBeforeTheAnswer()
+        {
+            enter(SceneId::MainLobby);
+            server.withhold(Op::VerifyPurchase);
+            reportTheFirstPurchase();
+            app.waitUntil([&] { return server.player().chargedCoins == 200; });
+            std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+
+        /// The login record counts the purchase, and the server answers the market's repeat as it answered the first.
+        std::vector<std::string> startAgain()
+        {
+            enter(SceneId::MainLobby, [](Account& player) {
+                player.coins += 200;
+                player.chargedCoins = 200;
+            });
+            server.answer(Op::VerifyPurchase, Message(Op::VerifyPurchase).i32(200));
+            reportTheFirstPurchase();
+            waitForRequest(Op::VerifyPurchase);
+            return readNotices();
+        }
+    };
+    inOtherProcess([] { Launch().killedBeforeTheAnswer(); });
+    Launch again;
+    EXPECT_THAT(again.startAgain(), testing::ElementsAre(HasSubstr("200 xu")));
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 200);
+}
+
 // A reply finds the request that it answers.
 
 TEST_F(MoneyAcrossTrouble, ACardsLevelUpIsNotTakenForAWaitingPurchase)
@@ -403,6 +466,39 @@ TEST_F(MoneyAcrossTrouble, ALevelUpFromATextMessageIsNotTakenForAWaitingPurchase
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 1'000) << "the purchase is still unanswered";
 }
 
+TEST_F(MoneyAcrossTrouble, ATextMessagesLevelUpIsNotTakenForAWaitingPurchaseWhateverComesBetween)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby, [](Account& player) { player.chargedCoins = 500; });
+    server.withhold(Op::VerifyPurchase);
+    // The market does not say what was bought, so any level-up could be the purchase's answer.
+    StoreEvent purchase = market.purchaseOf({.productId = "coins_200"});
+    purchase.item.reset();
+    Store::report(purchase);
+    waitForRequest(Op::VerifyPurchase);
+    // A toast, and the answer to the read that the credit asks for, come between the credit and its level-up.
+    server.delay(Op::VipLevelUp, 1);
+    loopback::topUpByTextMessage(server, server.player(), 500);
+    server.push(Message(Op::Toast).text("Chào mừng"));
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("nâng tổng nạp lên 1000 xu")));
+    expectMoneyAndLevel(kGold + 50'000, kCoins + 700, 1);
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 1'000) << "the purchase is still unanswered";
+}
+
+TEST_F(MoneyAcrossTrouble, ALevelUpPushedAloneIsNotTakenForAWaitingPurchase)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby, [](Account& player) { player.chargedCoins = 500; });
+    server.delay(Op::VerifyPurchase, 2);
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase);
+    server.push(Message(Op::VipLevelUp).i8(1).i32(500));
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("Bạn đã mua thành công 200 xu")));
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 700);
+}
+
 TEST_F(MoneyAcrossTrouble, AProfileLeftBeforeItLoadedDoesNotAnswerTheBalanceRead)
 {
     const int32_t other = server.accounts.add("hoanganh", "bimat456").id;
@@ -424,6 +520,23 @@ TEST_F(MoneyAcrossTrouble, AProfileLeftBeforeItLoadedDoesNotAnswerTheBalanceRead
     EXPECT_EQ(app.textOf("gold"), "25M");
 }
 
+TEST_F(MoneyAcrossTrouble, TheOwnCardClosedBeforeItLoadedDoesNotAnswerTheReadThatFollowsAPurchase)
+{
+    enter(SceneId::Shop);
+    // The card's answer is written now, with the gold before the pack, and comes after the read's.
+    server.delay(Op::ProfileOverview, 2);
+    Dialogs::playerInfo(server.player().id);
+    waitForRequest(Op::ProfileOverview);
+    app.pressBack();
+    app.waitForNoDialog();
+    buyFirstGoldPack();
+    answer(Text::SuccessTitle);
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    waitUntilIdle();
+    expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
+    EXPECT_EQ(app.textOf("gold"), "25M");
+}
+
 // Money that the server tells by itself.
 
 TEST_F(MoneyAcrossTrouble, MoneyPushedAsTheLinkBreaksShowsOnceItIsBack)
@@ -441,6 +554,27 @@ TEST_F(MoneyAcrossTrouble, MoneyPushedAsTheLinkBreaksShowsOnceItIsBack)
         expectGoldAndCoins(server.player().gold, server.player().coins);
     }
     expectGoldAndCoins(kGold + 1'050'000, kCoins + 200);
+}
+
+TEST_F(MoneyAcrossTrouble, ALevelUpWaitingBehindItsCreditIsToldAfterAReconnectionChangesTheScene)
+{
+    enter(SceneId::GameLobby, [](Account& player) { player.chargedCoins = 500; });
+    loopback::topUpByTextMessage(server, server.player(), 500);
+    // The credit's notice shows, and the level-up waits behind it.
+    app.waitUntil([] {
+        return std::ranges::any_of(SceneManager::getInstance()->getActiveScene()->getDialogManager()->getDialogs(),
+                                   [](TDialog* dialog) { return dialog->isWaiting(); });
+    });
+    server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
+    server.cut();
+    app.waitForScene(SceneId::MainLobby);
+    const std::vector<std::string> notices = readNotices();
+    EXPECT_EQ(std::ranges::count_if(notices,
+                                    [](const std::string& notice) {
+                                        return notice.find("nâng tổng nạp lên 1000 xu") != std::string::npos;
+                                    }),
+              1);
+    expectMoneyAndLevel(kGold + 50'000, kCoins + 500, 1);
 }
 
 // The wrong player.

@@ -28,6 +28,8 @@ void askForStanding(int8_t version, const Reply<FlipCoinPlayerInfo>& received)
 {
     FlipcoinGetPlayerInfoCommand::send(version, [received](FlipCoinPlayerInfo* reply) {
         Wallet::setGold(reply->golds);
+        // The wallet's, which the reply's is not when the money has moved since it was asked.
+        reply->golds = Global::getInstance()->getPlayerInfo()->getGold();
         received(reply);
     });
 }

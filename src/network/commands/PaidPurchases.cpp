@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,16 +23,74 @@ namespace {
 /// How many answered receipts are remembered; a market reports again only what is recent.
 constexpr size_t kRememberedReceipts = 200;
 
+/// What is known of a purchase from the time it is first sent: its player, and the coins bought as they stood then.
+struct FirstSent {
+    int32_t owner = 0;
+    int32_t bought = 0;
+};
+
 struct Purchase {
     int id;
     std::string receipt;
     /// 0 until a player is signed in to send it.
     int32_t owner;
     bool isSent;
-    /// The login record under which it was first sent: a login record after that may count it already, so its answer
-    /// is told as that record's message.
-    Wallet::Stamp firstSent;
+    std::optional<FirstSent> firstSent;
     PaidPurchases::Verify verify;
+};
+
+/// The purchases that have been sent and not answered, across restarts too, since the server may have credited them.
+/// They are purchase proofs, so they are kept encrypted.
+class Unanswered {
+public:
+    std::optional<FirstSent> find(const std::string& receipt)
+    {
+        load();
+        const auto found = sent_.find(receipt);
+        if (found == sent_.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    void add(const std::string& receipt, FirstSent sent)
+    {
+        load();
+        sent_[receipt] = sent;
+        save();
+    }
+
+    void remove(const std::string& receipt)
+    {
+        load();
+        if (sent_.erase(receipt) > 0)
+            save();
+    }
+
+private:
+    void load()
+    {
+        if (std::exchange(isLoaded_, true))
+            return;
+        const auto stored = nlohmann::json::parse(CredentialStore::get(R::text(Key::SentReceipts)), nullptr, false);
+        if (!stored.is_object())
+            return;
+        for (const auto& [receipt, sent] : stored.items()) {
+            if (sent.is_array() && sent.size() == 2 && sent[0].is_number_integer() && sent[1].is_number_integer())
+                sent_[receipt] = {sent[0].get<int32_t>(), sent[1].get<int32_t>()};
+        }
+    }
+
+    void save() const
+    {
+        nlohmann::json stored = nlohmann::json::object();
+        for (const auto& [receipt, sent] : sent_)
+            stored[receipt] = {sent.owner, sent.bought};
+        if (!CredentialStore::set(R::text(Key::SentReceipts), sent_.empty() ? "" : stored.dump()))
+            warn("PaidPurchases could not remember a purchase sent");
+    }
+
+    bool isLoaded_ = false;
+    std::map<std::string, FirstSent> sent_;
 };
 
 /// The receipts that the server has answered, oldest first. They are purchase proofs, so they are kept encrypted.
@@ -75,6 +135,7 @@ struct Kept {
     std::vector<Purchase> purchases;
     int lastId = 0;
     Answered answered;
+    Unanswered unanswered;
 };
 
 Kept& kept()
@@ -96,9 +157,21 @@ Purchase* find(int id)
 
 void answer(int id)
 {
-    if (const Purchase* purchase = find(id))
+    if (const Purchase* purchase = find(id)) {
         kept().answered.add(purchase->receipt);
+        kept().unanswered.remove(purchase->receipt);
+    }
     std::erase_if(kept().purchases, isNumbered(id));
+}
+
+/// Runs what an answer that credits `coins` does. For its own player, it counts them as bought unless the login record
+/// in force has grown by them since the purchase was first sent.
+void count(int id, int32_t coins, const std::function<void()>& effects)
+{
+    const Purchase* purchase = find(id);
+    if (!purchase || !purchase->firstSent)
+        return effects();
+    Wallet::answerPurchase(purchase->firstSent->bought, coins, effects);
 }
 
 } // namespace
@@ -108,8 +181,10 @@ void PaidPurchases::add(const std::string& receipt, Verify verify)
     if (std::ranges::find(kept().purchases, receipt, &Purchase::receipt) != kept().purchases.end() ||
         kept().answered.contains(receipt))
         return;
-    kept().purchases.push_back(
-        {++kept().lastId, receipt, Global::getInstance()->getPlayerInfo()->getId(), false, {}, std::move(verify)});
+    // One sent before a restart goes on belonging to the player that it was sent for.
+    const std::optional<FirstSent> sent = kept().unanswered.find(receipt);
+    const int32_t owner = sent ? sent->owner : Global::getInstance()->getPlayerInfo()->getId();
+    kept().purchases.push_back({++kept().lastId, receipt, owner, false, sent, std::move(verify)});
     sendWaiting();
 }
 
@@ -127,19 +202,25 @@ void PaidPurchases::sendWaiting()
             continue;
         purchase.owner = player->getId();
         purchase.isSent = true;
-        if (purchase.firstSent.player == 0)
-            purchase.firstSent = Wallet::signedIn();
+        if (!purchase.firstSent) {
+            purchase.firstSent = {purchase.owner, player->getChargedCoin()};
+            kept().unanswered.add(purchase.receipt, *purchase.firstSent);
+        }
         due.push_back(purchase);
     }
     for (const Purchase& purchase : due) {
         info("PaidPurchases::sendWaiting %d", purchase.id);
-        Wallet::handle(purchase.firstSent, [&] {
-            purchase.verify({.answered = [id = purchase.id] { answer(id); },
-                             .dropped =
-                                 [id = purchase.id] {
-                                     if (Purchase* dropped = find(id))
-                                         dropped->isSent = false;
-                                 }});
+        // Sent as the message of the login record in force, which its answer may find already counting it.
+        Wallet::handle(Wallet::signedIn(), [&] {
+            purchase.verify(
+                {.answered = [id = purchase.id] { answer(id); },
+                 .dropped =
+                     [id = purchase.id] {
+                         if (Purchase* dropped = find(id))
+                             dropped->isSent = false;
+                     },
+                 .counting = [id = purchase.id](int32_t coins,
+                                                const std::function<void()>& effects) { count(id, coins, effects); }});
         });
     }
 }

@@ -9,7 +9,10 @@ namespace tolvy {
 /// The purchases that the market reports as paid. Each is kept until the server has answered its verification: it
 /// is sent once its player is signed in, and again when the link drops before the answer. Its receipt names it, so
 /// the server credits it once however often it comes. A receipt once answered is remembered, across restarts too, so
-/// that a market that reports it again is not heard again: nothing tells the market that a purchase is done. Main
+/// that a market that reports it again is not heard again: nothing tells the market that a purchase is done.
+///
+/// A purchase is remembered from the time it is first sent, across restarts too, with the coins bought as they stood
+/// then. Its answer counts its coins as bought unless the login record in force has already grown by them since. Main
 /// thread only.
 class PaidPurchases {
 public:

@@ -8,20 +8,37 @@
 namespace tolvy {
 namespace {
 
+/// A level-up answers a purchase only if it names the purchase's coins, after the new level; where the market has not
+/// said how many, any level-up but the one that a coin credit brings (`MoneyRequests::isUnasked`).
+Answer verifiedBy(int32_t coins)
+{
+    return coins > 0 ? Answer::inTurn().naming(Event::VipLevelUp, coins, sizeof(int8_t)) : Answer::inTurn();
+}
+
 void verify(Request& request, Event event, const ValueReply<int32_t>& credited, const Reply<>& refused,
             const PurchaseEnds& ends)
 {
-    const auto whenVerified = [credited, refused, answered = ends.answered](BufferReader* in) {
+    const auto counting = [counting = ends.counting](int32_t coins, const std::function<void()>& effects) {
+        if (counting)
+            counting(coins, effects);
+        else
+            effects();
+    };
+    const auto whenVerified = [credited, refused, counting, answered = ends.answered](BufferReader* in) {
         const int32_t coins = in->readInt();
-        if (coins > 0 && credited)
-            credited(coins);
-        else if (coins <= 0 && refused)
-            refused();
+        counting(coins, [&] {
+            if (coins > 0 && credited)
+                credited(coins);
+            else if (coins <= 0 && refused)
+                refused();
+        });
         if (answered)
             answered();
     };
-    const auto whenPromoted = [answered = ends.answered](BufferReader* in) {
-        VipUpgrade::applyToPurchase(in);
+    const auto whenPromoted = [counting, answered = ends.answered](BufferReader* in) {
+        const int8_t level = in->readByte();
+        const int32_t coins = in->readInt();
+        counting(coins, [&] { VipUpgrade::applyToPurchase(level, coins); });
         if (answered)
             answered();
     };
@@ -47,18 +64,18 @@ void NTCommand::send(const std::string& first, const std::string& second, int8_t
 }
 
 void VerifyTransactionGoogleIAPCommand::send(const std::string& first, const std::string& second,
-                                             const std::string& appId, ValueReply<int32_t> credited, Reply<> refused,
-                                             PurchaseEnds ends)
+                                             const std::string& appId, int32_t coins, ValueReply<int32_t> credited,
+                                             Reply<> refused, PurchaseEnds ends)
 {
-    Request request(Event::VerifyGoogleIap);
+    Request request(Event::VerifyGoogleIap, verifiedBy(coins));
     verify(request.write(R::text(Token::PurchaseStoreTag), first, second, appId), Event::VerifyGoogleIap, credited,
            refused, ends);
 }
 
-void VerifyTransactionReceipeCommand::send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused,
-                                           PurchaseEnds ends)
+void VerifyTransactionReceipeCommand::send(const std::string& receipt, int32_t coins, ValueReply<int32_t> credited,
+                                           Reply<> refused, PurchaseEnds ends)
 {
-    Request request(Event::VerifyReceipt);
+    Request request(Event::VerifyReceipt, verifiedBy(coins));
     verify(request.write(receipt), Event::VerifyReceipt, credited, refused, ends);
 }
 

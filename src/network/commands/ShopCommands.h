@@ -26,21 +26,25 @@ struct NTCommand {
 // A verified purchase is answered with the coins credited, or with a new VIP level, which `VipUpgrade` takes.
 
 /// What becomes of a verification besides its answer: `answered` follows whichever answer comes, and `dropped` is
-/// called when the link drops before one, for the purchase to be sent again.
+/// called when the link drops before one, for the purchase to be sent again. `counting`, where set, runs what an
+/// answer that credits `coins` does, as the message of the login record that is to count them as bought.
 struct PurchaseEnds {
     Reply<> answered;
     Reply<> dropped;
+    std::function<void(int32_t coins, const std::function<void()>& effects)> counting;
 };
 
-/// Has the server verify a purchase from the store.
+/// Has the server verify a purchase from the store. `coins` are those bought, where the market says (else 0): a
+/// level-up answers the purchase only if it names them.
 struct VerifyTransactionGoogleIAPCommand {
-    static void send(const std::string& first, const std::string& second, const std::string& appId,
+    static void send(const std::string& first, const std::string& second, const std::string& appId, int32_t coins,
                      ValueReply<int32_t> credited, Reply<> refused, PurchaseEnds ends = {});
 };
 
-/// Has the server verify a purchase by its receipt.
+/// Has the server verify a purchase by its receipt, as the one above.
 struct VerifyTransactionReceipeCommand {
-    static void send(const std::string& receipt, ValueReply<int32_t> credited, Reply<> refused, PurchaseEnds ends = {});
+    static void send(const std::string& receipt, int32_t coins, ValueReply<int32_t> credited, Reply<> refused,
+                     PurchaseEnds ends = {});
 };
 
 /// Asks whether a purchase is genuine.

@@ -8,10 +8,8 @@ namespace {
 
 enum class Counts { Bought, Nothing };
 
-void upgrade(BufferReader* in, Counts counts)
+void upgrade(int8_t level, int coins, Counts counts)
 {
-    const int8_t level = in->readByte();
-    const int coins = in->readInt();
     Wallet::setVipLevel(level);
     if (counts == Counts::Bought)
         Wallet::addBought(coins);
@@ -24,13 +22,14 @@ void upgrade(BufferReader* in, Counts counts)
 
 void VipUpgrade::apply(BufferReader* in)
 {
-    upgrade(in, Counts::Nothing);
+    const int8_t level = in->readByte();
+    upgrade(level, in->readInt(), Counts::Nothing);
     Wallet::readBalances();
 }
 
-void VipUpgrade::applyToPurchase(BufferReader* in)
+void VipUpgrade::applyToPurchase(int8_t level, int coins)
 {
-    upgrade(in, Counts::Bought);
+    upgrade(level, coins, Counts::Bought);
 }
 
 } // namespace tolvy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace tolvy {
@@ -16,8 +17,8 @@ class VipUpgrade {
 public:
     /// Pushed by itself.
     static void apply(BufferReader* in);
-    /// As the answer to a purchase's verification.
-    static void applyToPurchase(BufferReader* in);
+    /// As the answer to a purchase's verification, read already.
+    static void applyToPurchase(int8_t level, int coins);
 
     /// Installed by the application, to congratulate the player.
     static inline std::function<void(int level, int coins)> onUpgraded;

@@ -1,5 +1,6 @@
 #include "network/connection/MoneyRequests.h"
 
+#include "core/session/Global.h"
 #include "core/util/Formats.h"
 #include "core/util/Log.h"
 #include "ids/Text.h"
@@ -37,12 +38,21 @@ struct Book {
     std::deque<Waiting> waiting;
     /// Counts the links, so that a card answered on a link that has gone frees nothing.
     int link = 0;
+
+    /// The coins of each credit whose level-up may still come, by the credit's number.
+    std::map<int, int32_t> credits;
+    int lastCredit = 0;
 };
 
 Book& book()
 {
     static auto* shared = new Book;
     return *shared;
+}
+
+PlayerInfo* player()
+{
+    return Global::getInstance()->getPlayerInfo();
 }
 
 bool mayGo(LevelUp levelUp)
@@ -108,20 +118,36 @@ bool MoneyRequests::isMoneyPush(int8_t code)
     return pushes.contains(code);
 }
 
+bool MoneyRequests::isMoney(const BKEvent& event)
+{
+    return ServerAPI::awaitsKeptReply(event.getType()) || isMoneyPush(event.getType());
+}
+
 bool MoneyRequests::isUnasked(const BKEvent& event)
 {
-    static std::optional<int32_t> credited;
-    const std::optional<int32_t> justCredited = std::exchange(credited, std::nullopt);
     BufferReader in(event);
+    auto& credits = book().credits;
     if (event.getType() == Events::get(Event::MoneyCredited)) {
         in.readLong();
-        credited = in.readInt();
+        if (const int32_t coins = in.readInt(); coins > 0) {
+            const int credit = ++book().lastCredit;
+            credits.emplace(credit, coins);
+            // A read asked after the credit holds it, and its level too: if that has not risen, no level-up follows.
+            Wallet::afterNextFigures([credit, level = player()->getVipLevel()] {
+                if (player()->getVipLevel() <= level)
+                    book().credits.erase(credit);
+            });
+        }
         return false;
     }
-    if (event.getType() != Events::get(Event::VipLevelUp) || justCredited.value_or(0) <= 0)
+    if (event.getType() != Events::get(Event::VipLevelUp))
         return false;
     in.readByte();
-    return in.readInt() == *justCredited;
+    const auto credit = std::ranges::find(credits, in.readInt(), [](const auto& entry) { return entry.second; });
+    if (credit == credits.end())
+        return false;
+    credits.erase(credit);
+    return true;
 }
 
 bool MoneyRequests::awaitsAnything(int32_t player)

@@ -29,9 +29,13 @@ public:
     static std::function<void()> whenLost(std::function<void()> lost);
     /// Whether the server moves the player's money by itself with a message of this code.
     static bool isMoneyPush(int8_t code);
+    /// Whether a message is about money: the answer to a request that outlives its scene, or a push of money. Such a
+    /// message counts wherever the player is by then, so a queue that is dropped keeps it.
+    static bool isMoney(const BKEvent& event);
     /// Whether a message is the server's own, though a request waits for its code. Coins bought outside the game, by
-    /// a text message, are told by a coin credit, and the level-up that they bring follows it at once with the same
-    /// coins: that, and nothing in the level-up itself, tells it from a purchase's answer. Sees every message.
+    /// a text message, are told by a coin credit, and the level-up that they bring follows it with the same coins,
+    /// whatever comes between: such a level-up belongs to the credit, and a purchase never takes it. A read asked
+    /// after the credit tells whether one is still to come, by the level that it shows. Sees every message.
     static bool isUnasked(const BKEvent& event);
     /// Whether a money message may still come, or the player is owed the balances.
     static bool awaitsAnything(int32_t player);

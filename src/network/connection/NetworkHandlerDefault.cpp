@@ -96,12 +96,9 @@ void NetworkHandlerDefault::reset()
     debug("NetworkHandlerDefault::reset");
     size_t dropped = 0;
     {
-        // A reply to a money request is still counted, wherever the player is by then, and so is the money that the
-        // server moves by itself.
         const std::lock_guard guard(queue().lock);
-        dropped = std::erase_if(queue().events, [](const Retained<BKEvent>& event) {
-            return !ServerAPI::awaitsKeptReply(event->getType()) && !MoneyRequests::isMoneyPush(event->getType());
-        });
+        dropped = std::erase_if(queue().events,
+                                [](const Retained<BKEvent>& event) { return !MoneyRequests::isMoney(*event); });
     }
     if (dropped > 0)
         Wallet::doubt();

@@ -77,8 +77,10 @@ bool routeToRequest(const BKEvent& event)
     const Handler& handler = *answered->findHandler(event.getType());
     if (answered->movesMoney())
         MoneyRequests::answered(answered->getOwner(), handler, make<BufferReader>(event));
-    else
+    else if (answered->getOwner().player == 0)
         call(handler, event);
+    else
+        Wallet::handle(answered->getOwner(), [&] { call(handler, event); });
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "network/data/account/LoginData.h"
 #include "network/data/account/ProfileRecords.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -19,6 +20,10 @@ namespace {
 struct State {
     /// Counts the login records taken, so that each has a number of its own.
     int logins = 0;
+    /// The coins bought that the login record in force counted when it was taken.
+    int32_t boughtAtSignIn = 0;
+    /// While the answer to a purchase that the login record counts already is handled.
+    bool isCountedAlready = false;
     std::optional<Wallet::Stamp> handling;
 
     bool isSure = true;
@@ -27,10 +32,11 @@ struct State {
 
     enum class Read { None, OnItsWay, AskedAgain };
     Read read = Read::None;
-    int64_t readAskedAt = 0;
     /// Counts the reads sent, and gives what waits for one by the first whose answer will do.
     int readsSent = 0;
     std::multimap<int, std::function<void()>> afterRead;
+    /// The same, for what waits for a read whose figures count.
+    std::multimap<int, std::function<void()>> afterFigures;
 };
 
 State& state()
@@ -65,9 +71,8 @@ void moved()
         state().read = State::Read::AskedAgain;
 }
 
-void runAfterRead(int read)
+void runAfterRead(std::multimap<int, std::function<void()>>& waiting, int read)
 {
-    auto& waiting = state().afterRead;
     const auto due = waiting.upper_bound(read);
     std::vector<std::function<void()>> then;
     for (auto entry = waiting.begin(); entry != due; ++entry)
@@ -82,7 +87,7 @@ void runAfterRead(int read)
 Wallet::Stamp Wallet::signedIn()
 {
     const int32_t id = player()->getId();
-    return id == 0 ? Stamp{} : Stamp{id, state().logins};
+    return id == 0 ? Stamp{} : Stamp{id, state().logins, state().moves};
 }
 
 Wallet::Stamp Wallet::handling()
@@ -97,9 +102,15 @@ void Wallet::handle(Stamp owner, const std::function<void()>& handler)
     state().handling = outer;
 }
 
+bool Wallet::isCurrent()
+{
+    return handling().asOf == state().moves;
+}
+
 void Wallet::signIn(LoginData* record)
 {
     ++state().logins;
+    state().boughtAtSignIn = record->chargedCoin;
     moved();
     state().isSure = true;
     // A sign-in again after a lost link leaves the player where they were, on a screen that shows the old record's
@@ -119,6 +130,14 @@ void Wallet::signOut()
     Global::getInstance()->logout();
 }
 
+void Wallet::answerPurchase(int32_t boughtWhenSent, int32_t coins, const std::function<void()>& effects)
+{
+    const bool isCounted = int64_t{state().boughtAtSignIn} - boughtWhenSent >= coins;
+    const bool outer = std::exchange(state().isCountedAlready, isCounted);
+    effects();
+    state().isCountedAlready = outer;
+}
+
 void Wallet::add(int64_t gold, int32_t coins)
 {
     if (!isOwnMessage() || (gold == 0 && coins == 0))
@@ -132,9 +151,17 @@ void Wallet::add(int64_t gold, int32_t coins)
     player()->setCoin(saturatingAdd(player()->getCoin(), coins));
 }
 
+void Wallet::credit(int64_t gold, int32_t coins)
+{
+    add(gold, coins);
+    addBought(std::max(coins, 0));
+    // The server may have sent it after answering a read that holds it already.
+    doubt();
+}
+
 void Wallet::addBought(int32_t coins)
 {
-    if (handling() == signedIn() && handling().player != 0)
+    if (handling() == signedIn() && handling().player != 0 && !state().isCountedAlready)
         player()->setChargedCoin(saturatingAdd(player()->getChargedCoin(), coins));
 }
 
@@ -150,6 +177,10 @@ void Wallet::setGold(int64_t gold)
 {
     if (!isOwnMessage())
         return;
+    if (!isCurrent()) {
+        doubt();
+        return;
+    }
     moved();
     player()->setGold(gold);
 }
@@ -179,7 +210,13 @@ void Wallet::readBalances()
         return;
     }
     state().read = State::Read::OnItsWay;
-    state().readAskedAt = state().moves;
+    // As of now, whatever message is being handled.
+    handle(signedIn(), sendRead);
+}
+
+void Wallet::sendRead()
+{
+    const int32_t id = signedIn().player;
     const int read = ++state().readsSent;
     Request(Event::GetProfileOverview, Answer::naming(id))
         .on(Event::GetProfileOverview,
@@ -190,17 +227,18 @@ void Wallet::readBalances()
 
 void Wallet::whenBalances(int read, PlayerProfileData* profile)
 {
-    const bool isCurrent = state().readAskedAt == state().moves;
+    const bool isAsOfNow = isCurrent();
     if (std::exchange(state().read, State::Read::None) == State::Read::AskedAgain)
         readBalances();
-    if (profile->playerId != 0 && profile->playerId == signedIn().player && isCurrent) {
+    if (profile->playerId != 0 && profile->playerId == signedIn().player && isAsOfNow) {
         state().isSure = true;
         player()->setGold(profile->golds);
         player()->setCoin(profile->coins);
         player()->setVipLevel(profile->vipLevel);
         MoneyRequests::balancesIn(profile->golds, profile->coins);
+        runAfterRead(state().afterFigures, read);
     }
-    runAfterRead(read);
+    runAfterRead(state().afterRead, read);
 }
 
 void Wallet::afterNextRead(std::function<void()> then)
@@ -209,6 +247,14 @@ void Wallet::afterNextRead(std::function<void()> then)
         then();
     else
         state().afterRead.emplace(state().readsSent + 1, std::move(then));
+}
+
+void Wallet::afterNextFigures(std::function<void()> then)
+{
+    if (signedIn().player == 0)
+        then();
+    else
+        state().afterFigures.emplace(state().readsSent + 1, std::move(then));
 }
 
 } // namespace tolvy

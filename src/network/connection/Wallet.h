@@ -10,23 +10,46 @@ struct PlayerProfileData;
 
 /// The one keeper of the signed-in player's gold, coins, VIP level and coins bought. Everything that changes them
 /// comes here: the login record, the reads of the balances, the server's pushes, the table's deltas and the answers to
-/// money requests. Scenes read the figures from `PlayerInfo` and hear of changes through `GlobalEvents`.
+/// money requests. Scenes read the figures from `PlayerInfo` and hear of changes through `GlobalEvents`. Main thread
+/// only.
 ///
-/// The server holds the truth, so the wallet keeps one "not sure" state. Whatever may have lost or reordered a money
-/// message sets it (`doubt`), and while it is set the wallet reads the balances. Only a read asked after the last doubt
-/// clears it, and a read's figures count only when nothing has moved the money since it was asked.
-///
-/// Every message belongs to a login record: a push to the one in force when it arrives, a reply to the one under which
-/// its request was sent. Money and notices go to their own player only, and coins bought grow only by a message of the
-/// login record in force, which already counts whatever came before it. Main thread only.
+/// What counts, each rule with the one place that applies it:
+/// 1. The server holds the truth. The login record is the truth at sign-in: nothing asked before it counts on top of
+///    it (`signIn`). After that the wallet comes back to the server's figures by reading the balances (`readBalances`).
+/// 2. One "not sure" state (`isSure`). Whatever may have lost or reordered a money message casts doubt (`doubt`): the
+///    link coming back (`MoneyRequests::linkBack`), a dropped queue (`NetworkHandlerDefault::reset`), a change while a
+///    read is on its way (`add`), a sign-in while a money message may still come (`signIn`), and every push of money
+///    (`credit`). While in doubt the wallet reads the balances, and only a read asked after the last doubt clears it.
+/// 3. Every figure as of when it was asked. A figure that a reply states, the read's included, counts only if nothing
+///    has moved the money since its request was asked (`isCurrent`); otherwise the wallet doubts and reads.
+/// 4. Whose it is. Every message belongs to a login record (`Stamp`): a push to the one in force when it comes, a
+///    reply to the one under which its request was asked. Money moves, and notices are told, only for the signed-in
+///    player's own messages, and one that comes while nobody is signed in tells nobody (`isOwnMessage`).
+/// 5. Coins bought grow only by a message of the login record in force (`addBought`), and once for each top-up: a
+///    store purchase answered after the login record has grown by its coins adds nothing (`answerPurchase`). Coins
+///    that the server credits by itself were bought outside the game; coins that it takes away unbuy nothing
+///    (`credit`).
+/// 6. Each reply is taken only by the request that it answers (`Answer`). The read names its player; a level-up
+///    answers a purchase only if it names the purchase's coins, and never when a coin credit brought it
+///    (`MoneyRequests::isUnasked`); a top-up that a level-up may follow never goes beside a purchase
+///    (`MoneyRequests::send`).
+/// 7. A request that moves money is sent once. Its answer counts wherever the player is by then (`Redo::Money`), and
+///    a queue that is dropped keeps it and every push of money (`MoneyRequests::isMoney`). When the link takes the
+///    answer with it, the balances are read and the player is told that they hold the outcome
+///    (`MoneyRequests::balancesIn`).
+/// 8. A store purchase that the player has paid for is kept, and sent until the server has answered it; a receipt
+///    once answered is never told or counted again (`PaidPurchases`).
 class Wallet {
 public:
-    /// Whose login record a message belongs to; player 0 is nobody's.
+    /// Whose login record a message belongs to, and as of when; player 0 is nobody's.
     struct Stamp {
         int32_t player = 0;
         int login = 0;
+        /// How often the money had moved when the message's request was asked, or when the message came unasked.
+        int64_t asOf = 0;
 
-        bool operator==(const Stamp&) const = default;
+        /// Whether the two belong to one login record.
+        bool operator==(const Stamp& other) const { return player == other.player && login == other.login; }
     };
 
     /// The signed-in player's record, or nobody's.
@@ -37,18 +60,27 @@ public:
     static bool isOwnMessage() { return handling().player != 0 && handling().player == signedIn().player; }
     /// Runs a handler as the message of `owner`.
     static void handle(Stamp owner, const std::function<void()>& handler);
+    /// Whether nothing has moved the money since the message being handled was asked for, so that a figure it states
+    /// is the server's as it stands.
+    static bool isCurrent();
 
     /// The login record is the truth at sign-in. When a money message may still come from before it, the balances are
     /// read too.
     static void signIn(LoginData* record);
     static void signOut();
 
-    /// What the server says it moved by itself or at the table. It counts for the message's own player only.
+    /// What the server says it moved at the table. It counts for the message's own player only.
     static void add(int64_t gold, int32_t coins = 0);
+    /// What the server moved by itself and pushes.
+    static void credit(int64_t gold, int32_t coins = 0);
     /// Coins bought, by a message of the login record in force; a message from before it adds nothing.
     static void addBought(int32_t coins);
+    /// Runs what the answer to a store purchase of `coins` does, the purchase first sent when the player had bought
+    /// `boughtWhenSent`: it adds to coins bought only if the login record in force has not grown by them since.
+    static void answerPurchase(int32_t boughtWhenSent, int32_t coins, const std::function<void()>& effects);
     static void setVipLevel(int level);
-    /// The gold as the server states it in a reply or in the table's details.
+    /// The gold as the server states it in a reply or in the table's details. It counts only if it is current; else
+    /// the balances are read.
     static void setGold(int64_t gold);
 
     /// Something may have lost or reordered a money message: the balances are read until a read asked after it is in.
@@ -60,9 +92,12 @@ public:
     /// Runs `then` once a read sent from now on is answered, whether its figures count or not; at once while nobody is
     /// signed in, since then none is sent.
     static void afterNextRead(std::function<void()> then);
+    /// The same, once the figures of a read sent from now on have counted.
+    static void afterNextFigures(std::function<void()> then);
 
 private:
     static void whenBalances(int read, PlayerProfileData* profile);
+    static void sendRead();
 };
 
 } // namespace tolvy

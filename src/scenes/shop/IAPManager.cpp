@@ -22,6 +22,17 @@ std::string proof(const StoreEvent& event, Key key)
     return found == event.extra.end() ? "" : found->second;
 }
 
+/// The coins that the purchase buys, as the market or the packs on sale say; 0 when neither does.
+int coinsOf(const StoreEvent& event)
+{
+    if (!event.item)
+        return 0;
+    if (event.item->amount > 0)
+        return event.item->amount;
+    const ShopIAPPack* pack = ServerEntities::getInstance()->iapPacks()->getById(event.item->productId);
+    return pack ? static_cast<int>(pack->amount) : 0;
+}
+
 } // namespace
 
 IAPStoreAssets::IAPStoreAssets()
@@ -91,7 +102,8 @@ void IAPManager::whenMarketPurchase(const StoreEvent& event)
     // The proofs are worth money, so they stay out of the log.
     const std::string appId = SharedDataManager::getAppId();
     debug("send iap purchase item to server: %s", appId);
-    callIfSet(androidPurchase_, proof(event, Key::PurchaseReceipt), proof(event, Key::PurchaseSignature), appId);
+    callIfSet(androidPurchase_, proof(event, Key::PurchaseReceipt), proof(event, Key::PurchaseSignature), appId,
+              coinsOf(event));
 }
 
 void IAPManager::whenPurchaseFinished(const StoreEvent& event)

@@ -26,9 +26,9 @@ private:
 /// The game's one point of contact with in-app billing.
 class IAPManager {
 public:
-    using AndroidPurchase =
-        std::function<void(const std::string& receipt, const std::string& signature, const std::string& appId)>;
-    using IosPurchase = std::function<void(const std::string& receipt)>;
+    using AndroidPurchase = std::function<void(const std::string& receipt, const std::string& signature,
+                                               const std::string& appId, int coins)>;
+    using IosPurchase = std::function<void(const std::string& receipt, int coins)>;
 
     /// The first call opens the store.
     static IAPManager* getInstance();

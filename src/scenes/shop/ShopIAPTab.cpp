@@ -33,15 +33,15 @@ void sayPurchasesUnavailable()
 
 void ShopScene::hearPurchases()
 {
-    IAPManager::onAndroidPurchase(
-        [](const std::string& receipt, const std::string& signature, const std::string& appId) {
-            PaidPurchases::add(receipt, [=](const PurchaseEnds& ends) {
-                VerifyTransactionGoogleIAPCommand::send(receipt, signature, appId, onIAPSuccess, onIAPFailure, ends);
-            });
-        });
-    IAPManager::onIosPurchase([](const std::string& receipt) {
+    IAPManager::onAndroidPurchase([](const std::string& receipt, const std::string& signature, const std::string& appId,
+                                     int coins) {
         PaidPurchases::add(receipt, [=](const PurchaseEnds& ends) {
-            VerifyTransactionReceipeCommand::send(receipt, onIAPSuccess, onIAPFailure, ends);
+            VerifyTransactionGoogleIAPCommand::send(receipt, signature, appId, coins, onIAPSuccess, onIAPFailure, ends);
+        });
+    });
+    IAPManager::onIosPurchase([](const std::string& receipt, int coins) {
+        PaidPurchases::add(receipt, [=](const PurchaseEnds& ends) {
+            VerifyTransactionReceipeCommand::send(receipt, coins, onIAPSuccess, onIAPFailure, ends);
         });
     });
 }

@@ -20,6 +20,8 @@ public:
     void forceClose(bool dismissed, Callback after = {});
 
     bool isClosing() const { return closing_; }
+    /// Opened behind another, and not shown yet.
+    bool isWaiting() const { return waiting_ && !closing_; }
     /// Also before it has been opened.
     bool isClosed() const { return closing_ || openNumber_ == 0; }
     int getOpenNumber() const { return openNumber_; }

@@ -34,16 +34,6 @@ SceneManager* scenes()
     return SceneManager::getInstance();
 }
 
-/// Coins that the server credits by itself were bought, by a text message or in a shop outside the game; coins that it
-/// takes away unbuy nothing. The change shows at once; but the server may have sent it after answering a read that
-/// holds it already, so the balances are read behind it.
-void credit(int64_t gold, int32_t coins = 0)
-{
-    Wallet::add(gold, coins);
-    Wallet::addBought(std::max(coins, 0));
-    Wallet::doubt();
-}
-
 std::string moneyChangeMessage(int64_t gold, int32_t coins)
 {
     std::string title;
@@ -73,7 +63,7 @@ void whenMoneyCredited(BufferReader* in)
 {
     const int64_t gold = in->readLong();
     const int32_t coins = in->readInt();
-    credit(gold, coins);
+    Wallet::credit(gold, coins);
     explainMoneyChange(gold, coins);
 }
 
@@ -82,7 +72,7 @@ void whenAdminMoneyChange(BufferReader* in)
     in->readByte();
     const int64_t gold = in->readLong();
     const int32_t coins = in->readInt();
-    credit(gold, coins);
+    Wallet::credit(gold, coins);
     if (gold != 0 || coins != 0)
         explainMoneyChange(gold, coins);
 }
@@ -91,7 +81,7 @@ void whenFacebookBonus(BufferReader* in)
 {
     in->readByte();
     const int64_t gold = in->readLong();
-    credit(gold);
+    Wallet::credit(gold);
     if (gold == 0)
         Toasts::top(Text::ShareWithoutBonus);
     else
@@ -102,7 +92,7 @@ void whenFacebookBonus(BufferReader* in)
 void whenFreeGold(BufferReader* in)
 {
     const int64_t gold = in->readLong();
-    credit(gold);
+    Wallet::credit(gold);
     scenes()->addPendingAction([gold] {
         const auto openShop = [] { scenes()->switchScene(SceneId::Shop); };
         DialogNotice::alert(Text::FreeGoldTitle, Formats::format(Text::FreeGold, Formats::number(gold)), openShop, {},

@@ -160,25 +160,44 @@ void SceneManager::addPendingAction(Callback action)
 {
     // A notice belongs to the player whose message it tells of, and nobody else hears of it. One that comes while
     // nobody is signed in tells nobody: the next login record holds its money already.
-    if (const int32_t owner = Wallet::handling().player; owner == 0 || owner != signedIn())
+    if (!Wallet::isOwnMessage())
         return;
     if (holdsNotices(getActiveSceneId()))
         keepPendingActions({std::move(action)});
     else
-        action();
+        tell({signedIn(), std::move(action)});
 }
 
-std::vector<Callback> SceneManager::takeOwnPendingActions()
+std::vector<SceneManager::PendingAction> SceneManager::takeOwnPendingActions()
 {
     const int32_t player = signedIn();
-    std::vector<Callback> own;
+    std::vector<PendingAction> own;
     std::erase_if(pendingActions_, [&](PendingAction& pending) {
         if (pending.owner != player)
             return false;
-        own.push_back(std::move(pending.action));
+        own.push_back(std::move(pending));
         return true;
     });
     return own;
+}
+
+void SceneManager::tell(PendingAction notice)
+{
+    if (!active_)
+        return notice.action();
+    DialogManager* dialogs = active_->getDialogManager();
+    const std::vector<Retained<TDialog>> before = dialogs->getDialogs();
+    notice.action();
+    Told told{std::move(notice), {}};
+    for (TDialog* dialog : dialogs->getDialogs()) {
+        if (std::ranges::find(before, dialog, &Retained<TDialog>::get) == before.end())
+            told.dialogs.emplace_back(dialog);
+    }
+    std::erase_if(told_, [](const Told& each) {
+        return std::ranges::none_of(each.dialogs, [](TDialog* dialog) { return dialog && dialog->isWaiting(); });
+    });
+    if (!told.dialogs.empty())
+        told_.push_back(std::move(told));
 }
 
 void SceneManager::keepPendingActions(std::vector<Callback> actions)
@@ -212,8 +231,13 @@ void SceneManager::showScene(SceneState* state)
         "open-scene", {{R::text(Key::AnalyticsSceneId), std::to_string(static_cast<int>(state->getId()))}});
 
     // From the login screen a player may go straight back to a game.
-    if (!holdsNotices(state->getId()))
-        state->setPendingActions(takeOwnPendingActions());
+    if (!holdsNotices(state->getId())) {
+        due_ = takeOwnPendingActions();
+        state->setPendingActions({[this] {
+            for (PendingAction& notice : std::exchange(due_, {}))
+                tell(std::move(notice));
+        }});
+    }
     scene->setState(state);
     scene->initScene();
     if (active_ != scene)
@@ -228,8 +252,14 @@ void SceneManager::showScene(SceneState* state)
 void SceneManager::closeActiveScene()
 {
     previousId_ = active_->sceneId();
-    // A scene that is left before it was up hands on the notices that were waiting for it.
-    keepPendingActions(active_->getState()->takePendingActions());
+    // The notices that wait for the player go on to the next scene: those whose dialogs have yet to show, and those
+    // of a scene that is left before it was up.
+    for (Told& told : std::exchange(told_, {})) {
+        if (std::ranges::any_of(told.dialogs, [](TDialog* dialog) { return dialog && dialog->isWaiting(); }))
+            pendingActions_.push_back(std::move(told.notice));
+    }
+    active_->getState()->takePendingActions();
+    std::ranges::move(std::exchange(due_, {}), std::back_inserter(pendingActions_));
     active_->getDialogManager()->removeAll();
     active_->onClosed();
     // Whoever asked for the switch may be the scene itself.

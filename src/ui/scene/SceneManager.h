@@ -42,7 +42,8 @@ public:
 
     /// A notice about money: runs it now or, on the login screen and at the table, once the next scene is up. It
     /// belongs to the player whose message is being handled (`Wallet::handling`), and waits for a scene of theirs;
-    /// when that player is not the one signed in, nobody is told.
+    /// when that player is not the one signed in, nobody is told. A notice that waits outlives a change of scene: one
+    /// whose dialog is still waiting its turn when the scene goes is told on the next scene where notices show.
     void addPendingAction(Callback action);
 
     /// Scenes change without a transition.
@@ -58,17 +59,26 @@ private:
     void showScene(SceneState* state);
     void closeActiveScene();
 
-    /// Takes what the scene can run: what the player signed in now is owed.
-    std::vector<Callback> takeOwnPendingActions();
-    void keepPendingActions(std::vector<Callback> actions);
-
     struct PendingAction {
         int32_t owner;
         Callback action;
     };
+    /// A notice told on the active scene, with the dialogs that it opened there.
+    struct Told {
+        PendingAction notice;
+        std::vector<Weak<TDialog>> dialogs;
+    };
+
+    /// Takes what the scene can run: what the player signed in now is owed.
+    std::vector<PendingAction> takeOwnPendingActions();
+    void keepPendingActions(std::vector<Callback> actions);
+    void tell(PendingAction notice);
 
     std::vector<Retained<SceneState>> stack_;
     std::vector<PendingAction> pendingActions_;
+    /// What the scene being shown is to tell once it is up.
+    std::vector<PendingAction> due_;
+    std::vector<Told> told_;
     SceneFactory* factory_ = nullptr;
     Retained<TScene> active_;
     SceneId previousId_ = SceneId::None;
