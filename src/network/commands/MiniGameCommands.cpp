@@ -14,7 +14,7 @@ void FlipcoinGetPlayerInfoCommand::send(int8_t gameState, Reply<FlipCoinPlayerIn
 
 void FlipcoinPlayCommand::send(bool side, int flipNumber, int levelId, ValueReply<FlipResult> flipped, Reply<> lost)
 {
-    Request(Event::FlipcoinPlay)
+    Request(Event::FlipcoinPlay, Answer::inTurn())
         .onValues(Event::FlipcoinPlay, flipped)
         .write(side, static_cast<int8_t>(flipNumber), static_cast<int8_t>(levelId))
         .sendMoney({}, lost);
@@ -56,7 +56,7 @@ void FootballPlayerCuocsCommand::send(int32_t playerId, Reply<PlayerCuocData> li
 void FootballPlaceCuocCommand::send(int32_t matchId, KeoKind kind, int64_t amount, int score1, int score2,
                                     Reply<PlaceCuocData> placed, Reply<PlaceCuocFailureData> refused, Reply<> lost)
 {
-    Request(Event::FootballPlaceCuoc)
+    Request(Event::FootballPlaceCuoc, Answer::inTurn())
         .on(Event::FootballPlaceCuoc, placed)
         .on(Event::FootballPlaceCuocFailure, refused)
         .write(matchId, kind, amount, static_cast<int16_t>(score1), static_cast<int16_t>(score2))
@@ -66,7 +66,7 @@ void FootballPlaceCuocCommand::send(int32_t matchId, KeoKind kind, int64_t amoun
 void FootballClaimWinCuocCommand::send(int32_t cuocId, Reply<ClaimWinCuocData> claimed,
                                        Reply<ClaimWinCuocFailureData> refused, Reply<> lost)
 {
-    Request(Event::FootballClaimWinCuoc)
+    Request(Event::FootballClaimWinCuoc, Answer::inTurn())
         .on(Event::FootballClaimWinCuoc, claimed)
         .on(Event::FootballClaimWinCuocFailure, refused)
         .write(cuocId)

@@ -54,13 +54,20 @@ void GetContentProviderCommand::send(Reply<ContentProviderData> received)
 
 void BuyItemCommand::send(int8_t item, Reply<BuyItemSuccessData> bought, Reply<BuyItemFailureData> refused)
 {
-    Request(Event::BuyItem).on(Event::BuyItem, bought).on(Event::BuyItemFailure, refused).write(item).sendMoney();
+    Request(Event::BuyItem, Answer::inTurn())
+        .on(Event::BuyItem, bought)
+        .on(Event::BuyItemFailure, refused)
+        .write(item)
+        .sendMoney();
 }
 
 void NTCommand::send(const std::string& first, const std::string& second, int8_t provider, Reply<NTData> answered,
                      Reply<> timedOut, Reply<> lost)
 {
-    Request(Event::CardTopUp).on(Event::CardTopUp, answered).write(first, second, provider).sendTopUp(timedOut, lost);
+    Request(Event::CardTopUp, Answer::inTurn())
+        .on(Event::CardTopUp, answered)
+        .write(first, second, provider)
+        .sendTopUp(timedOut, lost);
 }
 
 void VerifyTransactionGoogleIAPCommand::send(const std::string& first, const std::string& second,
@@ -89,7 +96,10 @@ void ValidateGoogleIAPCommand::send(const std::string& first, const std::string&
 
 void BuyItemByTxtServiceCommand::send(int8_t item, ValueReply<uint8_t, int32_t, const std::string&> answered)
 {
-    Request(Event::BuyItemByTxtService).onValues(Event::BuyItemByTxtService, answered).write(item).sendMoney();
+    Request(Event::BuyItemByTxtService, Answer::inTurn())
+        .onValues(Event::BuyItemByTxtService, answered)
+        .write(item)
+        .sendMoney();
 }
 
 void GetMaNhanQuaListCommand::send(ValueReply<const RecordList<MaNhanQuaData>&> listed)
@@ -111,7 +121,7 @@ void GetMaNhanQuaCommand::send(const std::string& code, Reply<MaNhanQuaData> fou
 void ClaimMaNhanQuaCommand::send(const std::string& code, Reply<MaNhanQuaData> claimed,
                                  Reply<MaNhanQuaInvalidData> refused, Reply<> lost)
 {
-    Request(Event::ClaimMaNhanQua)
+    Request(Event::ClaimMaNhanQua, Answer::inTurn())
         .on(Event::ClaimMaNhanQua, claimed)
         .on(Event::ClaimMaNhanQuaFailure, refused)
         .write(code)
