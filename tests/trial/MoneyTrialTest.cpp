@@ -616,8 +616,13 @@ void MoneyTrial::signOut()
         if (attempt == kPressAttempts)
             throw std::runtime_error("back does not leave the main lobby");
         readNotices();
+        // A notice's button may have led elsewhere.
+        if (app.sceneId() != SceneId::MainLobby && app.sceneId() != SceneId::Login) {
+            open(SceneId::MainLobby);
+            continue;
+        }
         app.pressBack();
-        app.waitUntil([&] { return app.sceneId() == SceneId::Login || app.dialog(); }, 30, "the login scene");
+        app.waitUntil([&] { return app.sceneId() != SceneId::MainLobby || app.dialog(); }, 30, "the login scene");
     }
     app.waitForScene(SceneId::Login);
     waitForRequest(Op::Logout, logouts + 1);
@@ -1248,6 +1253,7 @@ void MoneyTrial::killDuringPurchase()
                          std::move(settings), brief + ".log");
     ASSERT_GT(child, 0) << "the client cannot be started again";
     // Only the server runs meanwhile: the killed client does nothing more.
+    const size_t sent = server.received(Op::VerifyPurchase).size();
     int status = -1;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (waitpid(child, &status, WNOHANG) != child) {
@@ -1260,6 +1266,7 @@ void MoneyTrial::killDuringPurchase()
         Clock::advance(0.005);
         server.poll(Clock::now());
     }
+    tell(fmt::format("  it sent {} purchases", server.received(Op::VerifyPurchase).size() - sent));
     std::ifstream log(brief + ".log");
     std::stringstream output;
     output << log.rdbuf();
@@ -1307,18 +1314,20 @@ void MoneyTrial::relaunched(const std::string& brief)
     told_ = &told;
     isRegistered_ = true;
     app.launch();
-    app.waitUntil(
-        [&] {
-            return (app.sceneId() == SceneId::MainLobby || app.sceneId() == SceneId::Login) && app.scene()->isReady();
-        },
-        30, "the client to start");
-    if (app.sceneId() == SceneId::Login)
+    // It signs in by itself as the player that it remembers.
+    try {
+        app.waitForScene(SceneId::MainLobby, 20);
+    } catch (const std::runtime_error&) {
+        told << "started on " << nameOf(app.sceneId()) << '\n';
         signIn(person);
+    }
+    place_ = SceneId::MainLobby;
     // The market reports again every purchase that it holds.
     for (std::string product, receipt; in >> product >> receipt;) {
         market_.orders = std::stoi(receipt.substr(receipt.rfind('-') + 1)) - 1;
         Store::report(market_.purchaseOf({.productId = product}));
     }
+    app.runFor(1);
     const auto isQuiet = [&] {
         return NetworkManager::getInstance()->isConnected() && app.scene()->isReady() && !app.dialog();
     };
