@@ -313,8 +313,8 @@ private:
     std::map<std::string, Paid> paid_;
     int cards_ = 0;
     int pushes_ = 0;
-    /// The figures as they were before the handler that is serving now, shifted by what was pushed meanwhile.
-    loopback::Account* servedBefore_ = nullptr;
+    /// The figures as they were before each change under way, shifted by what was pushed meanwhile.
+    std::vector<loopback::Account*> underWay_;
     /// The usual answer to a new connection, while the next one is refused.
     std::optional<loopback::Handler> newConnection_;
     /// The client has been killed, and another process has taken its place.
@@ -381,9 +381,9 @@ void MoneyTrial::watchServer()
         server.on(op, [this, served](Request& in) {
             loopback::Account before = in.player();
             Request copy = in;
-            servedBefore_ = &before;
+            underWay_.push_back(&before);
             served(in);
-            servedBefore_ = nullptr;
+            std::erase(underWay_, &before);
             ++received_[{before.id, in.op}];
             if (in.op == Op::VerifyPurchase) {
                 copy.text();
@@ -399,12 +399,14 @@ void MoneyTrial::watchServer()
 
 void MoneyTrial::noteChanges(const loopback::Account& before, const loopback::Account& after, const std::string& what)
 {
-    // A push that slips in while a request is served is no part of that request's change.
-    if (servedBefore_ && servedBefore_ != &before && servedBefore_->id == after.id) {
-        servedBefore_->gold += after.gold - before.gold;
-        servedBefore_->coins += after.coins - before.coins;
-        servedBefore_->chargedCoins += after.chargedCoins - before.chargedCoins;
-        servedBefore_->vipLevel += after.vipLevel - before.vipLevel;
+    // A push that slips in while another change is under way is no part of that change.
+    for (loopback::Account* other : underWay_) {
+        if (other == &before || other->id != after.id)
+            continue;
+        other->gold += after.gold - before.gold;
+        other->coins += after.coins - before.coins;
+        other->chargedCoins += after.chargedCoins - before.chargedCoins;
+        other->vipLevel += after.vipLevel - before.vipLevel;
     }
     const auto note = [&](int64_t amount, const std::string& kind, bool isLevelUp = false) {
         outcomes_.push_back({after.id, what + ": " + kind, amount, isLevelUp});
@@ -548,6 +550,12 @@ void MoneyTrial::close(TDialog* dialog, bool anyButton)
         app.waitUntil([&] { return !shown || !shown->getParent() || app.dialog() != shown.get(); }, kDialogCloses,
                       "the dialog to close on back");
     }
+    // What its button does comes once it has closed.
+    try {
+        app.waitUntil([&] { return !shown || !shown->getParent(); }, kDialogCloses);
+    } catch (const std::runtime_error&) {
+    }
+    app.step();
 }
 
 void MoneyTrial::press(const Driver::Widget& widget, TDialog* keep)
@@ -555,6 +563,14 @@ void MoneyTrial::press(const Driver::Widget& widget, TDialog* keep)
     // A notice or a toast may come over it.
     for (int attempt = 0;; ++attempt) {
         readNotices(keep);
+        // A notice's button may have led elsewhere.
+        if (!keep && hasLeft() && place_ != SceneId::None && place_ != SceneId::Login && place_ != SceneId::Table) {
+            if (attempt == kPressAttempts)
+                throw std::runtime_error("the client keeps leaving " + nameOf(place_));
+            tell("  the client has gone to " + nameOf(app.sceneId()) + " by itself");
+            visit(place_);
+            continue;
+        }
         try {
             app.tap(widget);
             return;
@@ -908,8 +924,8 @@ void MoneyTrial::playAtTable()
             const loopback::Account before = account(player);
             account(player).coins += 1'000 + pushes_;
             account(player).chargedCoins += 1'000 + pushes_;
-            push(player, Message(Op::MoneyCredited).i64(0).i32(1'000 + pushes_++), "  coins credited");
             noteChanges(before, account(player), "coins credited at the table");
+            push(player, Message(Op::MoneyCredited).i64(0).i32(1'000 + pushes_++), "  coins credited");
             table.remove(server.player(), loopback::Leave::Idle);
         });
         // A link that broke meanwhile takes the player to the main lobby instead.
@@ -943,9 +959,10 @@ void MoneyTrial::changeByAdmin()
         account(to).coins += static_cast<int>(amount);
         account(to).chargedCoins += static_cast<int>(std::max<int64_t>(amount, 0));
     }
+    // Noted before it goes, as a push may slip in ahead of it.
+    noteChanges(before, account(to), "admin change");
     push(to, Message(Op::AdminMoneyChange).i8(isGold ? 0 : 1).i64(isGold ? amount : 0).i32(isGold ? 0 : amount),
          fmt::format("admin change of {} {}", amount, isGold ? "gold" : "coins"));
-    noteChanges(before, account(to), "admin change");
 }
 
 void MoneyTrial::creditCoins()
@@ -957,8 +974,8 @@ void MoneyTrial::creditCoins()
     const loopback::Account before = account(to);
     account(to).coins += coins;
     account(to).chargedCoins += coins;
-    push(to, Message(Op::MoneyCredited).i64(0).i32(coins), fmt::format("{} coins credited", coins));
     noteChanges(before, account(to), "coins credited");
+    push(to, Message(Op::MoneyCredited).i64(0).i32(coins), fmt::format("{} coins credited", coins));
 }
 
 void MoneyTrial::giveFreeGold()
@@ -969,8 +986,8 @@ void MoneyTrial::giveFreeGold()
     const int64_t gold = 100'000 * (1 + pick(10)) + pushes_++;
     const loopback::Account before = account(to);
     account(to).gold += gold;
-    push(to, Message(Op::FreeGold).i64(gold), fmt::format("{} free gold", gold));
     noteChanges(before, account(to), "free gold");
+    push(to, Message(Op::FreeGold).i64(gold), fmt::format("{} free gold", gold));
 }
 
 void MoneyTrial::giveShareBonus()
@@ -978,8 +995,8 @@ void MoneyTrial::giveShareBonus()
     const int64_t gold = 5'000 * (1 + pick(10)) + pushes_++;
     const loopback::Account before = account(me());
     account(me()).gold += gold;
-    push(me(), Message(Op::ShareBonus).i8(0).i64(gold), fmt::format("share bonus of {}", gold));
     noteChanges(before, account(me()), "share bonus");
+    push(me(), Message(Op::ShareBonus).i8(0).i64(gold), fmt::format("share bonus of {}", gold));
 }
 
 void MoneyTrial::topUpByTextMessage()
@@ -988,18 +1005,20 @@ void MoneyTrial::topUpByTextMessage()
     if (!to.id)
         return tell("text message top-up: nobody to top up");
     const int coins = std::array{200, 500, 1'000, 2'500}[pick(4)];
-    const loopback::Account before = account(to);
+    loopback::Account before = account(to);
     tell(fmt::format("text message top-up of {} coins for {}", coins, to.name));
     // Its level-up may come apart from its credit, or something may come between them.
-    if (!servedBefore_ && chance(30)) {
+    if (underWay_.empty() && chance(30)) {
         const double seconds = lateBy();
         tell(fmt::format("  a level-up would come {} s after its credit", seconds));
         server.delay(Op::VipLevelUp, seconds);
-    } else if (!servedBefore_ && chance(30)) {
+    } else if (underWay_.empty() && chance(30)) {
         tell("  a toast would come between its credit and a level-up");
         server.before(Op::VipLevelUp, [this] { server.push(Message(Op::Toast).text("Chúc bạn chơi vui")); });
     }
+    underWay_.push_back(&before);
     loopback::topUpByTextMessage(server, account(to), coins);
+    std::erase(underWay_, &before);
     noteChanges(before, account(to), "text message top-up");
 }
 
