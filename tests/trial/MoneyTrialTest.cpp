@@ -311,6 +311,8 @@ private:
     std::map<std::pair<int, Op>, int> received_;
     std::vector<Outcome> outcomes_;
     std::map<std::string, Paid> paid_;
+    /// The coins bought that each player's last login told the client of, below which its count never falls.
+    std::map<int, int> signedInWith_;
     int cards_ = 0;
     int pushes_ = 0;
     /// The figures as they were before each change under way, shifted by what was pushed meanwhile.
@@ -366,7 +368,10 @@ const MoneyTrial::Trouble MoneyTrial::kTroubles[] = {
 /// Counts what the server received and what it did, for each account, across restarts too.
 void MoneyTrial::watchServer()
 {
-    server.onLogin = [](loopback::Account& player) { player.features = {Switch::VipGoldOffer}; };
+    server.onLogin = [this](loopback::Account& player) {
+        player.features = {Switch::VipGoldOffer};
+        signedInWith_[player.id] = player.chargedCoins;
+    };
     server.onSent = [this](const loopback::Account* to, const Message& message) {
         if (message.op != Op::VipLevelUp || !to)
             return;
@@ -500,10 +505,12 @@ void MoneyTrial::explain(const std::string& text, int player)
         for (const Person& each : people_)
             person = each.id == player && player ? &each : person;
         // The level-up dialog names last the total of coins bought as it stands when the dialog shows, which the
-        // client may know less of than the server until the next sign-in, but never more.
+        // client may know less of than the server until the next sign-in, but never more, and never less than the
+        // coins that it names first, or than its last sign-in told.
         const auto explains = [&](const Outcome& outcome) {
             return !outcome.isTold && outcome.player == player && outcome.isLevelUp == isLevelUp &&
-                   (isLevelUp ? amounts.back() <= account(*person).chargedCoins
+                   (isLevelUp ? amounts.back() <= account(*person).chargedCoins && amounts.back() >= amounts.front() &&
+                                    amounts.back() >= signedInWith_[player]
                               : std::ranges::count(amounts, outcome.amount) > 0);
         };
         if (auto found = std::ranges::find_if(outcomes_, explains); found != outcomes_.end()) {
@@ -1414,13 +1421,16 @@ void MoneyTrial::checkFigures(bool isFreshLogin)
     const auto agree = [&] {
         const Figures server = held(), client = shown();
         return client.gold == server.gold && client.coins == server.coins && client.vipLevel == server.vipLevel &&
-               (isFreshLogin ? client.chargedCoins == server.chargedCoins : client.chargedCoins <= server.chargedCoins);
+               (isFreshLogin ? client.chargedCoins == server.chargedCoins
+                             : client.chargedCoins <= server.chargedCoins &&
+                                   client.chargedCoins >= signedInWith_[me().id]);
     };
     try {
         until(agree, "the figures", kFiguresAgree);
     } catch (const std::runtime_error&) {
         ADD_FAILURE() << me().name << (isFreshLogin ? ", just signed in," : "") << " is shown\n  " << shown().describe()
-                      << "\nbut the server holds\n  " << held().describe() << "\non " << nameOf(app.sceneId());
+                      << "\nbut the server holds\n  " << held().describe() << "\nand its last sign-in told of "
+                      << signedInWith_[me().id] << " coins bought, on " << nameOf(app.sceneId());
         return;
     }
     try {
