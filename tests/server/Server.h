@@ -4,8 +4,8 @@
 #include "server/Web.h"
 
 #include <list>
-#include <set>
 #include <random>
+#include <set>
 
 namespace tolvy::loopback {
 

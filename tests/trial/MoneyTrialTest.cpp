@@ -2,6 +2,7 @@
 // in between, and whenever all is quiet it compares what the client shows with what the server holds. A failing seed
 // prints what it did, so that it can become a case of its own.
 
+#include "core/settings/AppSettings.h"
 #include "core/util/Formats.h"
 #include "dialogs/Dialogs.h"
 #include "minigames/flipcoin/FlipCoinScene.h"
@@ -12,7 +13,6 @@
 #include "server/MiniGames.h"
 #include "server/Shop.h"
 #include "shop/ShopScenario.h"
-#include "core/settings/AppSettings.h"
 #include "support/Environment.h"
 #include "support/OtherProcess.h"
 #include "support/Sandbox.h"
@@ -64,10 +64,10 @@ constexpr Op kMoneyRequests[] = {Op::BuyItem,  Op::CardTopUp, Op::VerifyPurchase
                                  Op::FlipCoin, Op::PlaceBet,  Op::ClaimBet};
 /// The messages that a cut, a delay or a push slipped in ahead may hit.
 constexpr Op kTroubledMessages[] = {
-    Op::BuyItem,      Op::CardTopUp,     Op::VerifyPurchase,   Op::VipLevelUp, Op::MoneyCredited,   Op::ClaimGift,
-    Op::FlipCoin,     Op::FlipCoinInfo,  Op::PlaceBet,         Op::ClaimBet,   Op::ProfileOverview, Op::Login,
-    Op::FreeGold,     Op::AdminMoneyChange, Op::ShareBonus,    Op::NewConnection, Op::GiftCode,     Op::Matches,
-    Op::WinningBets,  Op::OwnBets,       Op::BuyItemFailed,    Op::Toast,      Op::ClaimGiftFailed, Op::Entities};
+    Op::BuyItem,     Op::CardTopUp,        Op::VerifyPurchase, Op::VipLevelUp,    Op::MoneyCredited,   Op::ClaimGift,
+    Op::FlipCoin,    Op::FlipCoinInfo,     Op::PlaceBet,       Op::ClaimBet,      Op::ProfileOverview, Op::Login,
+    Op::FreeGold,    Op::AdminMoneyChange, Op::ShareBonus,     Op::NewConnection, Op::GiftCode,        Op::Matches,
+    Op::WinningBets, Op::OwnBets,          Op::BuyItemFailed,  Op::Toast,         Op::ClaimGiftFailed, Op::Entities};
 
 /// What a relaunched client is told of the trial, and where it writes what it showed.
 constexpr const char* kRelaunch = "TOLVY_TRIAL_RELAUNCH";
@@ -1148,8 +1148,8 @@ void MoneyTrial::openOwnCard()
     const bool isSlow = chance(50);
     const bool isEarly = chance(50);
     const double seconds = lateBy();
-    tell(fmt::format("the own profile card opens{}, and is closed {}", isSlow ? fmt::format(", {} s slow", seconds) : "",
-                     isEarly ? "at once" : "once it has loaded"));
+    tell(fmt::format("the own profile card opens{}, and is closed {}",
+                     isSlow ? fmt::format(", {} s slow", seconds) : "", isEarly ? "at once" : "once it has loaded"));
     if (isSlow) {
         server.delayWhen(
             [id](const Message& message) {
@@ -1421,9 +1421,9 @@ void MoneyTrial::checkFigures(bool isFreshLogin)
     const auto agree = [&] {
         const Figures server = held(), client = shown();
         return client.gold == server.gold && client.coins == server.coins && client.vipLevel == server.vipLevel &&
-               (isFreshLogin ? client.chargedCoins == server.chargedCoins
-                             : client.chargedCoins <= server.chargedCoins &&
-                                   client.chargedCoins >= signedInWith_[me().id]);
+               (isFreshLogin
+                    ? client.chargedCoins == server.chargedCoins
+                    : client.chargedCoins <= server.chargedCoins && client.chargedCoins >= signedInWith_[me().id]);
     };
     try {
         until(agree, "the figures", kFiguresAgree);
