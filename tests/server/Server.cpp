@@ -135,8 +135,13 @@ Handler Server::on(Op op, Handler handler)
 
 void Server::serve(Link& link, const Message& message)
 {
-    if (!link.isCompanion)
+    if (!link.isCompanion) {
+        if (const auto unread = unread_.find(message.op); unread != unread_.end()) {
+            unread_.erase(unread);
+            return close(link);
+        }
         received_.push_back(message);
+    }
     Request request(*this, link, message);
     if (!link.account && std::ranges::count(kSessionOpeners, message.op) == 0)
         request.reply(Op::SessionRefused);
@@ -158,6 +163,8 @@ void Server::transmit(Link& link, const Message& message)
             return action(link, message);
         }
         sent_.push_back(message);
+        if (onSent)
+            onSent(link.account, message);
     }
     link.socket->send(message);
 }
@@ -284,6 +291,19 @@ void Server::delayWhen(std::function<bool(const Message&)> condition, double sec
                                transmit(*link, message);
                            });
                        }});
+}
+
+void Server::before(Op op, std::function<void()> meanwhile)
+{
+    faults_.push_back({isOf(op), [this, meanwhile = std::move(meanwhile)](Link& link, const Message& message) {
+                           meanwhile();
+                           transmit(link, message);
+                       }});
+}
+
+void Server::cutOnRequest(Op op)
+{
+    unread_.insert(op);
 }
 
 void Server::cutAt(Op op)

@@ -5,6 +5,7 @@
 
 #include <list>
 #include <random>
+#include <set>
 
 namespace tolvy::loopback {
 
@@ -156,6 +157,10 @@ public:
     void delay(Op op, double seconds);
     /// The same for the first message to come for which this holds.
     void delayWhen(std::function<bool(const Message&)> condition, double seconds);
+    /// Runs that just before the next message of that kind is sent: a push, say, that slips in ahead of it.
+    void before(Op op, std::function<void()> meanwhile);
+    /// The link breaks as the next request of that kind comes, which is never read.
+    void cutOnRequest(Op op);
     /// The messages that `delay` holds and has yet to send.
     int heldBack() const { return heldBack_; }
     /// The link breaks in place of the next message of that kind.
@@ -172,7 +177,7 @@ public:
     std::vector<Message> sent(Op op) const;
     void forgetTraffic() { received_.clear(), sent_.clear(); }
     /// Drops the faults that no message has met yet.
-    void forgetFaults() { faults_.clear(); }
+    void forgetFaults() { faults_.clear(), unread_.clear(); }
 
     /// The missed events are sent only when the client's count is beyond doubt.
     CatchUp catchUp = CatchUp::MissedEvents;
@@ -180,6 +185,8 @@ public:
     Table* quickPlayTable = nullptr;
     /// Runs at every login, before the reply is written.
     std::function<void(Account&)> onLogin;
+    /// Runs for each message that goes to the client, as it goes.
+    std::function<void(const Account*, const Message&)> onSent;
 
 private:
     friend class Request;
@@ -212,6 +219,7 @@ private:
     std::map<int, Table> tables_;
     Records states_;
     std::list<Fault> faults_;
+    std::multiset<Op> unread_;
     std::set<int> companions_;
     std::vector<Message> received_;
     std::vector<Message> sent_;

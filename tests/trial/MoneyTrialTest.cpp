@@ -2,6 +2,7 @@
 // in between, and whenever all is quiet it compares what the client shows with what the server holds. A failing seed
 // prints what it did, so that it can become a case of its own.
 
+#include "core/settings/AppSettings.h"
 #include "core/util/Formats.h"
 #include "dialogs/Dialogs.h"
 #include "minigames/flipcoin/FlipCoinScene.h"
@@ -13,13 +14,19 @@
 #include "server/Shop.h"
 #include "shop/ShopScenario.h"
 #include "support/Environment.h"
+#include "support/OtherProcess.h"
 #include "support/Sandbox.h"
 #include "table/TableScenario.h"
 #include "ui/scene/SceneManager.h"
 
+#include <chrono>
 #include <fmt/format.h>
+#include <fstream>
 #include <iostream>
 #include <regex>
+#include <signal.h>
+#include <sstream>
+#include <thread>
 
 namespace tolvy {
 namespace {
@@ -37,6 +44,8 @@ constexpr double kDialogCloses = 5;
 constexpr double kFiguresAgree = 5;
 constexpr int kServeAttempts = 3;
 constexpr int kPressAttempts = 10;
+constexpr int kKillPercent = 25;
+constexpr double kRelaunchQuiet = 3;
 constexpr Size kShapes[] = {{1080, 720}, {1560, 720}, {1280, 720}};
 constexpr int64_t kLeastFootballStake = Bookmaker::kMinimumBet;
 constexpr int kVisibleMatches = 2;
@@ -53,11 +62,15 @@ constexpr const char* kSettledAfterLoss = "Mất kết nối khi giao dịch";
 /// The requests that spend, buy, bet or claim, which the server must get no more often than the player asked.
 constexpr Op kMoneyRequests[] = {Op::BuyItem,  Op::CardTopUp, Op::VerifyPurchase, Op::ClaimGift,
                                  Op::FlipCoin, Op::PlaceBet,  Op::ClaimBet};
-/// The messages that a cut or a delay may hit.
-constexpr Op kTroubledMessages[] = {Op::BuyItem,       Op::CardTopUp,        Op::VerifyPurchase,  Op::VipLevelUp,
-                                    Op::MoneyCredited, Op::ClaimGift,        Op::FlipCoin,        Op::FlipCoinInfo,
-                                    Op::PlaceBet,      Op::ClaimBet,         Op::ProfileOverview, Op::Login,
-                                    Op::FreeGold,      Op::AdminMoneyChange, Op::ShareBonus,      Op::NewConnection};
+/// The messages that a cut, a delay or a push slipped in ahead may hit.
+constexpr Op kTroubledMessages[] = {
+    Op::BuyItem,     Op::CardTopUp,        Op::VerifyPurchase, Op::VipLevelUp,    Op::MoneyCredited,   Op::ClaimGift,
+    Op::FlipCoin,    Op::FlipCoinInfo,     Op::PlaceBet,       Op::ClaimBet,      Op::ProfileOverview, Op::Login,
+    Op::FreeGold,    Op::AdminMoneyChange, Op::ShareBonus,     Op::NewConnection, Op::GiftCode,        Op::Matches,
+    Op::WinningBets, Op::OwnBets,          Op::BuyItemFailed,  Op::Toast,         Op::ClaimGiftFailed, Op::Entities};
+
+/// What a relaunched client is told of the trial, and where it writes what it showed.
+constexpr const char* kRelaunch = "TOLVY_TRIAL_RELAUNCH";
 
 /// The seeds that run: TOLVY_TEST_ROUNDS of them from TOLVY_TEST_SEED.
 std::vector<int> seeds()
@@ -83,6 +96,8 @@ struct Outcome {
     /// The level-up dialog names the new total of coins bought, which is its amount.
     bool isLevelUp = false;
     bool isTold = false;
+    /// A level-up whose message reached the player's session, which must then tell it.
+    bool isOwed = false;
 };
 
 /// A purchase that the market has reported, with the player that it belongs to.
@@ -158,7 +173,11 @@ std::vector<int64_t> amountsIn(const std::string& text)
 
 class MoneyTrial : public TableScenario, public testing::WithParamInterface<int> {
 protected:
-    MoneyTrial() : TableScenario({.database = Sandbox::root() + "/trial.sqlite"}), random_(GetParam()) {}
+    // A relaunched client reaches the first process's server, and leaves the file to that.
+    MoneyTrial()
+        : TableScenario({.database = std::getenv(kRelaunch) ? ":memory:" : Sandbox::root() + "/trial.sqlite"}),
+          random_(GetParam())
+    {}
 
     void TearDown() override
     {
@@ -183,6 +202,8 @@ protected:
     static const Trouble kTroubles[];
 
     void run();
+    /// The client as it starts again after a kill, against the first process's server: it writes what it showed.
+    void relaunched(const std::string& brief);
 
     // The moves
     void buyGoldPack();
@@ -200,6 +221,9 @@ protected:
     void giveFreeGold();
     void giveShareBonus();
     void topUpByTextMessage();
+    void openOwnCard();
+    void purchaseLostWithTheSession();
+    void killDuringPurchase();
     bool isInSight(const std::string& label) const;
     void lookAround();
 
@@ -214,9 +238,14 @@ protected:
     void reshape();
     void restart();
     void glanceAtSomeone();
+    void slipInAPush();
+    void delaySeveral();
+    void enterTheCoinGame();
 
 private:
     int pick(size_t count) { return static_cast<int>(random_() % count); }
+    /// A delay of one of five lengths, up to the longest.
+    double lateBy() { return 0.5 + pick(5) * (kLongestDelay - 0.5) / 4; }
     bool chance(int percent) { return pick(100) < percent; }
     void tell(const std::string& line) { story_ += fmt::format("{:3} {}\n", ++lines_, line); }
 
@@ -247,13 +276,17 @@ private:
     void serve(TDialog* keep = nullptr);
     void readNotices(TDialog* keep = nullptr);
     void readNotice(TDialog* dialog);
-    void close(TDialog* dialog);
+    /// Finds what the server did that a notice tells, and fails when nothing is left to tell.
+    void explain(const std::string& text, int player);
+    /// With any of its buttons, or back, when `anyButton`.
+    void close(TDialog* dialog, bool anyButton = false);
     void asked(Op op) { ++asked_[{me().id, op}]; }
 
     void waitForQuiet();
     /// Until the client is signed in again as the player of the trial, and has been answered.
     void comeBack();
     void checkFigures(bool isFreshLogin);
+    void checkNoticesOwed();
     std::string wrongPlaces(const Figures& figures) const;
     void checkTheServer();
     void checkEveryAccount();
@@ -278,8 +311,18 @@ private:
     std::map<std::pair<int, Op>, int> received_;
     std::vector<Outcome> outcomes_;
     std::map<std::string, Paid> paid_;
+    /// The coins bought that each player's last login told the client of, below which its count never falls.
+    std::map<int, int> signedInWith_;
     int cards_ = 0;
     int pushes_ = 0;
+    /// The figures as they were before each change under way, shifted by what was pushed meanwhile.
+    std::vector<loopback::Account*> underWay_;
+    /// The usual answer to a new connection, while the next one is refused.
+    std::optional<loopback::Handler> newConnection_;
+    /// The client has been killed, and another process has taken its place.
+    bool isKilled_ = false;
+    /// Where a relaunched client writes its notices.
+    std::ofstream* told_ = nullptr;
 };
 
 const MoneyTrial::Move MoneyTrial::kMoves[] = {
@@ -299,6 +342,8 @@ const MoneyTrial::Move MoneyTrial::kMoves[] = {
     {"share bonus", 1, &MoneyTrial::giveShareBonus},
     {"text message top-up", 3, &MoneyTrial::topUpByTextMessage},
     {"look", 3, &MoneyTrial::lookAround},
+    {"own profile card", 3, &MoneyTrial::openOwnCard},
+    {"purchase lost with the session", 1, &MoneyTrial::purchaseLostWithTheSession},
 };
 
 const MoneyTrial::Trouble MoneyTrial::kTroubles[] = {
@@ -312,6 +357,10 @@ const MoneyTrial::Trouble MoneyTrial::kTroubles[] = {
     {"new shape", &MoneyTrial::reshape},
     {"server restart", &MoneyTrial::restart},
     {"another player's profile", &MoneyTrial::glanceAtSomeone},
+    {"push slipped in", &MoneyTrial::slipInAPush},
+    {"push slipped in", &MoneyTrial::slipInAPush},
+    {"several late", &MoneyTrial::delaySeveral},
+    {"coin game entered", &MoneyTrial::enterTheCoinGame},
 };
 
 // The server's side
@@ -319,13 +368,27 @@ const MoneyTrial::Trouble MoneyTrial::kTroubles[] = {
 /// Counts what the server received and what it did, for each account, across restarts too.
 void MoneyTrial::watchServer()
 {
-    server.onLogin = [](loopback::Account& player) { player.features = {Switch::VipGoldOffer}; };
+    server.onLogin = [this](loopback::Account& player) {
+        player.features = {Switch::VipGoldOffer};
+        signedInWith_[player.id] = player.chargedCoins;
+    };
+    server.onSent = [this](const loopback::Account* to, const Message& message) {
+        if (message.op != Op::VipLevelUp || !to)
+            return;
+        const auto waits = [&](const Outcome& outcome) {
+            return outcome.player == to->id && outcome.isLevelUp && !outcome.isTold && !outcome.isOwed;
+        };
+        if (auto found = std::ranges::find_if(outcomes_, waits); found != outcomes_.end())
+            found->isOwed = true;
+    };
     for (const Op op : kMoneyRequests) {
         const loopback::Handler served = server.on(op, {});
         server.on(op, [this, served](Request& in) {
-            const loopback::Account before = in.player();
+            loopback::Account before = in.player();
             Request copy = in;
+            underWay_.push_back(&before);
             served(in);
+            std::erase(underWay_, &before);
             ++received_[{before.id, in.op}];
             if (in.op == Op::VerifyPurchase) {
                 copy.text();
@@ -341,6 +404,15 @@ void MoneyTrial::watchServer()
 
 void MoneyTrial::noteChanges(const loopback::Account& before, const loopback::Account& after, const std::string& what)
 {
+    // A push that slips in while another change is under way is no part of that change.
+    for (loopback::Account* other : underWay_) {
+        if (other == &before || other->id != after.id)
+            continue;
+        other->gold += after.gold - before.gold;
+        other->coins += after.coins - before.coins;
+        other->chargedCoins += after.chargedCoins - before.chargedCoins;
+        other->vipLevel += after.vipLevel - before.vipLevel;
+    }
     const auto note = [&](int64_t amount, const std::string& kind, bool isLevelUp = false) {
         outcomes_.push_back({after.id, what + ": " + kind, amount, isLevelUp});
     };
@@ -412,17 +484,33 @@ void MoneyTrial::readNotices(TDialog* keep)
 void MoneyTrial::readNotice(TDialog* dialog)
 {
     const std::string text = app.textOf(dialog);
-    tell("    read: " + text);
+    if (told_) {
+        std::string line = text;
+        std::ranges::replace(line, '\n', ' ');
+        *told_ << "notice " << line << '\n' << std::flush;
+    } else {
+        tell("    read: " + text);
+        explain(text, signedIn_ ? me().id : 0);
+    }
+    close(dialog, true);
+}
+
+void MoneyTrial::explain(const std::string& text, int player)
+{
     const std::vector<int64_t> amounts = amountsIn(text);
     const bool isLevelUp = text.find(kLevelUp) != std::string::npos;
     const bool isBalance = text.find(kSettledAfterLoss) != std::string::npos;
     if (!amounts.empty() && !isBalance) {
-        const int player = signedIn_ ? me().id : 0;
+        const Person* person = nullptr;
+        for (const Person& each : people_)
+            person = each.id == player && player ? &each : person;
         // The level-up dialog names last the total of coins bought as it stands when the dialog shows, which the
-        // client may know less of than the server until the next sign-in, but never more.
+        // client may know less of than the server until the next sign-in, but never more, and never less than the
+        // coins that it names first, or than its last sign-in told.
         const auto explains = [&](const Outcome& outcome) {
             return !outcome.isTold && outcome.player == player && outcome.isLevelUp == isLevelUp &&
-                   (isLevelUp ? amounts.back() <= account(me()).chargedCoins
+                   (isLevelUp ? amounts.back() <= account(*person).chargedCoins && amounts.back() >= amounts.front() &&
+                                    amounts.back() >= signedInWith_[player]
                               : std::ranges::count(amounts, outcome.amount) > 0);
         };
         if (auto found = std::ranges::find_if(outcomes_, explains); found != outcomes_.end()) {
@@ -434,20 +522,29 @@ void MoneyTrial::readNotice(TDialog* dialog)
                     known += fmt::format("\n  player {}, {} {}{}", outcome.player, outcome.what, outcome.amount,
                                          outcome.isTold ? " (already told)" : "");
             }
-            ADD_FAILURE() << "a notice to " << (signedIn_ ? me().name : "nobody signed in")
+            ADD_FAILURE() << "a notice to " << (person ? person->name : "nobody signed in")
                           << " that nothing the server did for them explains, or that was told before:\n  " << text
                           << "\nwhat the server did of those amounts:" << (known.empty() ? " nothing" : known);
         }
     }
-    close(dialog);
 }
 
-void MoneyTrial::close(TDialog* dialog)
+void MoneyTrial::close(TDialog* dialog, bool anyButton)
 {
     const Weak<TDialog> shown = dialog;
-    Node* button = nullptr;
-    for (const char* name : {"close", "cancel", "confirm"})
-        button = button ? button : Driver::findNamed(dialog, name);
+    std::vector<Node*> buttons;
+    for (const char* name : {"close", "cancel", "confirm"}) {
+        if (Node* button = Driver::findNamed(dialog, name))
+            buttons.push_back(button);
+    }
+    // A notice may be answered with any of its buttons, or with back.
+    Node* button = buttons.empty() ? nullptr : buttons.front();
+    if (anyButton && !buttons.empty()) {
+        const int chosen = pick(buttons.size() + 1);
+        button = chosen < std::ssize(buttons) ? buttons[chosen] : nullptr;
+        if (!told_)
+            tell(fmt::format("      with {}", button ? button->getName() : std::string("back")));
+    }
     if (button)
         app.tap(button);
     else
@@ -460,6 +557,12 @@ void MoneyTrial::close(TDialog* dialog)
         app.waitUntil([&] { return !shown || !shown->getParent() || app.dialog() != shown.get(); }, kDialogCloses,
                       "the dialog to close on back");
     }
+    // What its button does comes once it has closed.
+    try {
+        app.waitUntil([&] { return !shown || !shown->getParent(); }, kDialogCloses);
+    } catch (const std::runtime_error&) {
+    }
+    app.step();
 }
 
 void MoneyTrial::press(const Driver::Widget& widget, TDialog* keep)
@@ -467,6 +570,14 @@ void MoneyTrial::press(const Driver::Widget& widget, TDialog* keep)
     // A notice or a toast may come over it.
     for (int attempt = 0;; ++attempt) {
         readNotices(keep);
+        // A notice's button may have led elsewhere.
+        if (!keep && hasLeft() && place_ != SceneId::None && place_ != SceneId::Login && place_ != SceneId::Table) {
+            if (attempt == kPressAttempts)
+                throw std::runtime_error("the client keeps leaving " + nameOf(place_));
+            tell("  the client has gone to " + nameOf(app.sceneId()) + " by itself");
+            visit(place_);
+            continue;
+        }
         try {
             app.tap(widget);
             return;
@@ -528,14 +639,22 @@ void MoneyTrial::signOut()
         if (attempt == kPressAttempts)
             throw std::runtime_error("back does not leave the main lobby");
         readNotices();
+        // A notice's button may have led elsewhere.
+        if (app.sceneId() != SceneId::MainLobby && app.sceneId() != SceneId::Login) {
+            open(SceneId::MainLobby);
+            continue;
+        }
         app.pressBack();
-        app.waitUntil([&] { return app.sceneId() == SceneId::Login || app.dialog(); }, 30, "the login scene");
+        app.waitUntil([&] { return app.sceneId() != SceneId::MainLobby || app.dialog(); }, 30, "the login scene");
     }
     app.waitForScene(SceneId::Login);
     waitForRequest(Op::Logout, logouts + 1);
     place_ = SceneId::Login;
     tell("  signed out");
     signedIn_.reset();
+    // What was on its way to the player who left is told to nobody.
+    for (Outcome& outcome : outcomes_)
+        outcome.isOwed = false;
     readNotices();
 }
 
@@ -600,6 +719,11 @@ void MoneyTrial::buyCoins()
     const std::string product = fmt::format("coins_{}", kCoinPacks[pack]);
     const std::string receipt = fmt::format("{}/order-{}", product, market_.orders + 1);
     tell(fmt::format("store purchase of {} coins, {}", kCoinPacks[pack], receipt));
+    if (chance(20)) {
+        const double seconds = lateBy();
+        tell(fmt::format("  its answer would come {} s late", seconds));
+        server.delay(Op::VerifyPurchase, seconds);
+    }
     if (chance(30)) {
         // The market finishes a purchase that was left open, wherever the player is.
         const StoreEvent event = market_.purchaseOf({.productId = product});
@@ -807,8 +931,8 @@ void MoneyTrial::playAtTable()
             const loopback::Account before = account(player);
             account(player).coins += 1'000 + pushes_;
             account(player).chargedCoins += 1'000 + pushes_;
-            push(player, Message(Op::MoneyCredited).i64(0).i32(1'000 + pushes_++), "  coins credited");
             noteChanges(before, account(player), "coins credited at the table");
+            push(player, Message(Op::MoneyCredited).i64(0).i32(1'000 + pushes_++), "  coins credited");
             table.remove(server.player(), loopback::Leave::Idle);
         });
         // A link that broke meanwhile takes the player to the main lobby instead.
@@ -842,9 +966,10 @@ void MoneyTrial::changeByAdmin()
         account(to).coins += static_cast<int>(amount);
         account(to).chargedCoins += static_cast<int>(std::max<int64_t>(amount, 0));
     }
+    // Noted before it goes, as a push may slip in ahead of it.
+    noteChanges(before, account(to), "admin change");
     push(to, Message(Op::AdminMoneyChange).i8(isGold ? 0 : 1).i64(isGold ? amount : 0).i32(isGold ? 0 : amount),
          fmt::format("admin change of {} {}", amount, isGold ? "gold" : "coins"));
-    noteChanges(before, account(to), "admin change");
 }
 
 void MoneyTrial::creditCoins()
@@ -856,8 +981,8 @@ void MoneyTrial::creditCoins()
     const loopback::Account before = account(to);
     account(to).coins += coins;
     account(to).chargedCoins += coins;
-    push(to, Message(Op::MoneyCredited).i64(0).i32(coins), fmt::format("{} coins credited", coins));
     noteChanges(before, account(to), "coins credited");
+    push(to, Message(Op::MoneyCredited).i64(0).i32(coins), fmt::format("{} coins credited", coins));
 }
 
 void MoneyTrial::giveFreeGold()
@@ -868,8 +993,8 @@ void MoneyTrial::giveFreeGold()
     const int64_t gold = 100'000 * (1 + pick(10)) + pushes_++;
     const loopback::Account before = account(to);
     account(to).gold += gold;
-    push(to, Message(Op::FreeGold).i64(gold), fmt::format("{} free gold", gold));
     noteChanges(before, account(to), "free gold");
+    push(to, Message(Op::FreeGold).i64(gold), fmt::format("{} free gold", gold));
 }
 
 void MoneyTrial::giveShareBonus()
@@ -877,8 +1002,8 @@ void MoneyTrial::giveShareBonus()
     const int64_t gold = 5'000 * (1 + pick(10)) + pushes_++;
     const loopback::Account before = account(me());
     account(me()).gold += gold;
-    push(me(), Message(Op::ShareBonus).i8(0).i64(gold), fmt::format("share bonus of {}", gold));
     noteChanges(before, account(me()), "share bonus");
+    push(me(), Message(Op::ShareBonus).i8(0).i64(gold), fmt::format("share bonus of {}", gold));
 }
 
 void MoneyTrial::topUpByTextMessage()
@@ -887,9 +1012,20 @@ void MoneyTrial::topUpByTextMessage()
     if (!to.id)
         return tell("text message top-up: nobody to top up");
     const int coins = std::array{200, 500, 1'000, 2'500}[pick(4)];
-    const loopback::Account before = account(to);
+    loopback::Account before = account(to);
     tell(fmt::format("text message top-up of {} coins for {}", coins, to.name));
+    // Its level-up may come apart from its credit, or something may come between them.
+    if (underWay_.empty() && chance(30)) {
+        const double seconds = lateBy();
+        tell(fmt::format("  a level-up would come {} s after its credit", seconds));
+        server.delay(Op::VipLevelUp, seconds);
+    } else if (underWay_.empty() && chance(30)) {
+        tell("  a toast would come between its credit and a level-up");
+        server.before(Op::VipLevelUp, [this] { server.push(Message(Op::Toast).text("Chúc bạn chơi vui")); });
+    }
+    underWay_.push_back(&before);
     loopback::topUpByTextMessage(server, account(to), coins);
+    std::erase(underWay_, &before);
     noteChanges(before, account(to), "text message top-up");
 }
 
@@ -912,7 +1048,7 @@ void MoneyTrial::cutSomewhere()
 void MoneyTrial::delaySomething()
 {
     const Op op = kTroubledMessages[pick(std::size(kTroubledMessages))];
-    const double seconds = 0.5 + pick(5) * (kLongestDelay - 0.5) / 4;
+    const double seconds = lateBy();
     tell(fmt::format("  message {} will come {} s late", static_cast<int>(op), seconds));
     server.delay(op, seconds);
 }
@@ -920,7 +1056,7 @@ void MoneyTrial::delaySomething()
 void MoneyTrial::readBalanceLate()
 {
     const int id = me().id;
-    const double seconds = 0.5 + pick(5) * (kLongestDelay - 0.5) / 4;
+    const double seconds = lateBy();
     tell(fmt::format("  the next balance read of {} will be answered {} s late", me().name, seconds));
     server.delayWhen(
         [id](const Message& message) {
@@ -982,6 +1118,7 @@ void MoneyTrial::restart()
 {
     tell("  the server is killed and starts again");
     restartServer();
+    newConnection_.reset();
     watchServer();
 }
 
@@ -990,7 +1127,7 @@ void MoneyTrial::restart()
 void MoneyTrial::glanceAtSomeone()
 {
     const int id = server.accounts.all().front()->id;
-    const double seconds = 0.5 + pick(5) * (kLongestDelay - 0.5) / 4;
+    const double seconds = lateBy();
     tell(fmt::format("  the profile of player {} opens, and the scene is left before it comes {} s late", id, seconds));
     server.delayWhen(
         [id](const Message& message) {
@@ -1003,6 +1140,242 @@ void MoneyTrial::glanceAtSomeone()
     open(app.sceneId() == SceneId::MainLobby ? SceneId::Shop : SceneId::MainLobby);
 }
 
+/// The own card asks for the player's figures with the very message of a balance read, and may be closed before its
+/// answer comes.
+void MoneyTrial::openOwnCard()
+{
+    const int id = me().id;
+    const bool isSlow = chance(50);
+    const bool isEarly = chance(50);
+    const double seconds = lateBy();
+    tell(fmt::format("the own profile card opens{}, and is closed {}",
+                     isSlow ? fmt::format(", {} s slow", seconds) : "", isEarly ? "at once" : "once it has loaded"));
+    if (isSlow) {
+        server.delayWhen(
+            [id](const Message& message) {
+                return message.op == Op::ProfileOverview && loopback::Reader(message).i32() == id;
+            },
+            seconds);
+    }
+    readNotices();
+    const size_t asked = server.received(Op::ProfileOverview).size();
+    const size_t answered = server.sent(Op::ProfileOverview).size();
+    const Weak<TDialog> card = Dialogs::playerInfo(id);
+    waitForRequest(Op::ProfileOverview, asked + 1);
+    if (!isEarly) {
+        until([&] { return !card || server.sent(Op::ProfileOverview).size() > answered; }, "the card's figures", 30,
+              card.get());
+        app.runFor(0.2);
+    }
+    readNotices(card.get());
+    if (card && card->getParent())
+        close(card.get());
+    if (isSlow && isEarly && chance(50))
+        buyGoldPack();
+}
+
+/// The link breaks as the purchase goes, before the server reads it, and the session cannot be resumed: the client
+/// signs in anew and sends it again.
+void MoneyTrial::purchaseLostWithTheSession()
+{
+    tell("  the next purchase is lost with the link, and the session cannot be resumed");
+    server.cutOnRequest(Op::VerifyPurchase);
+    const loopback::Handler usual = server.on(Op::NewConnection, {});
+    newConnection_ = usual;
+    server.on(Op::NewConnection, [this](Request& in) {
+        in.reply(Message(Op::NewConnectionFailed));
+        if (newConnection_)
+            server.on(Op::NewConnection, *std::exchange(newConnection_, std::nullopt));
+    });
+    buyCoins();
+}
+
+/// Coins or gold pushed, a toast, or another player's top-up, just ahead of a message of the kind.
+void MoneyTrial::slipInAPush()
+{
+    const Op op = kTroubledMessages[pick(std::size(kTroubledMessages))];
+    static const std::pair<const char*, void (MoneyTrial::*)()> kPushes[] = {
+        {"free gold", &MoneyTrial::giveFreeGold},
+        {"coins credited", &MoneyTrial::creditCoins},
+        {"an admin change", &MoneyTrial::changeByAdmin},
+        {"a text message top-up", &MoneyTrial::topUpByTextMessage},
+        {"a toast", nullptr},
+    };
+    const auto& [name, chosen] = kPushes[pick(std::size(kPushes))];
+    void (MoneyTrial::*happen)() = chosen;
+    tell(fmt::format("  {} will slip in ahead of message {}", name, static_cast<int>(op)));
+    server.before(op, [this, happen] {
+        if (!signedIn_)
+            return;
+        if (happen)
+            return (this->*happen)();
+        tell("  a toast");
+        server.push(Message(Op::Toast).text("Chúc bạn chơi vui"));
+    });
+}
+
+/// The next few messages of a kind come late, each by its own delay, so that they overtake each other.
+void MoneyTrial::delaySeveral()
+{
+    const Op op = kTroubledMessages[pick(std::size(kTroubledMessages))];
+    const int count = 2 + pick(2);
+    std::string delays;
+    for (int index = 0; index < count; ++index) {
+        const double seconds = lateBy();
+        delays += fmt::format("{}{} s", index ? ", " : "", seconds);
+        server.delay(op, seconds);
+    }
+    tell(fmt::format("  the next {} of message {} will come late by {}", count, static_cast<int>(op), delays));
+}
+
+/// The coin game asks for its standing, which states the gold, while money may still be moving.
+void MoneyTrial::enterTheCoinGame()
+{
+    const bool isSlow = chance(50);
+    const double seconds = lateBy();
+    tell(isSlow ? fmt::format("  the coin game opens, its standing {} s late", seconds) : "  the coin game opens");
+    if (isSlow)
+        server.delay(Op::FlipCoinInfo, seconds);
+    readNotices();
+    place_ = SceneId::FlipCoin;
+    open(SceneId::FlipCoin);
+    if (chance(50))
+        giveFreeGold();
+}
+
+/// The client is killed once the server has credited a store purchase, before the answer reaches it, and starts again
+/// in a process of its own, with its stores, while the market reports what it still holds.
+void MoneyTrial::killDuringPurchase()
+{
+    const size_t person = *signedIn_;
+    const int id = me().id;
+    tell("the client will be killed before the answer to its purchase comes");
+    server.delay(Op::VerifyPurchase, 3'600);
+    const int credited = received_[{id, Op::VerifyPurchase}];
+    buyCoins();
+    try {
+        until([&] { return received_[{id, Op::VerifyPurchase}] > credited; }, "the purchase at the server", 10);
+    } catch (const std::runtime_error&) {
+        tell("  the purchase has not reached the server");
+    }
+    tell("  the client is killed, and starts again");
+    isKilled_ = true;
+    server.cut();
+    for (Outcome& outcome : outcomes_)
+        outcome.isOwed = false;
+
+    const std::string brief = fmt::format("{}/relaunch", Sandbox::root());
+    {
+        std::ofstream out(brief);
+        out << server.port() << ' ' << server.web.port() << ' ' << person << '\n';
+        for (const auto& [receipt, purchase] : paid_)
+            out << purchase.event.item.value().productId << ' ' << receipt << '\n';
+    }
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::vector<std::string> settings = currentSettings();
+    settings.push_back(fmt::format("{}={}", kRelaunch, brief));
+    const pid_t child =
+        startThisProgram({"/proc/self/exe", fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name())},
+                         std::move(settings), brief + ".log");
+    ASSERT_GT(child, 0) << "the client cannot be started again";
+    // Only the server runs meanwhile: the killed client does nothing more.
+    const size_t sent = server.received(Op::VerifyPurchase).size();
+    int status = -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (waitpid(child, &status, WNOHANG) != child) {
+        if (std::chrono::steady_clock::now() > end) {
+            ::kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Clock::advance(0.005);
+        server.poll(Clock::now());
+    }
+    tell(fmt::format("  it sent {} purchases", server.received(Op::VerifyPurchase).size() - sent));
+    std::ifstream log(brief + ".log");
+    std::stringstream output;
+    output << log.rdbuf();
+    if (status != 0)
+        ADD_FAILURE() << "the client that started again failed:\n" << output.str();
+    std::ifstream told(brief + ".told");
+    for (std::string word; told >> word;) {
+        std::string rest;
+        std::getline(told, rest);
+        rest.erase(0, 1);
+        if (word == "notice") {
+            tell("    read after the start: " + rest);
+            explain(rest, id);
+        } else if (word == "figures") {
+            Figures shown{};
+            std::istringstream(rest) >> shown.gold >> shown.coins >> shown.vipLevel >> shown.chargedCoins;
+            const loopback::Account& own = account(people_[person]);
+            const Figures held{own.gold, own.coins, own.vipLevel, own.chargedCoins};
+            tell("  started again, " + people_[person].name + " is shown " + shown.describe());
+            if (shown.gold != held.gold || shown.coins != held.coins || shown.vipLevel != held.vipLevel ||
+                shown.chargedCoins != held.chargedCoins)
+                ADD_FAILURE() << "after the client started again, " << people_[person].name << " is shown\n  "
+                              << shown.describe() << "\nbut the server holds\n  " << held.describe();
+        } else {
+            ADD_FAILURE() << "after the client started again: " << word << rest;
+        }
+    }
+    checkTheServer();
+}
+
+void MoneyTrial::relaunched(const std::string& brief)
+{
+    std::ifstream in(brief);
+    int gamePort = 0, webPort = 0;
+    size_t person = 0;
+    in >> gamePort >> webPort >> person;
+    AppSettings* settings = AppSettings::getInstance();
+    settings->set(Setting::ServerPort, gamePort);
+    constexpr std::string_view kUsualWebPort = ":19091";
+    for (const auto& [key, usual] : settings->getLayer(AppSettings::Layer::Defaults)) {
+        if (const size_t at = usual.find(kUsualWebPort); at != std::string::npos)
+            settings->set(key, std::string(usual).replace(at, kUsualWebPort.size(), ":" + std::to_string(webPort)));
+    }
+    std::ofstream told(brief + ".told");
+    told_ = &told;
+    isRegistered_ = true;
+    app.launch();
+    // It signs in by itself as the player that it remembers.
+    try {
+        app.waitForScene(SceneId::MainLobby, 20);
+    } catch (const std::runtime_error&) {
+        told << "started on " << nameOf(app.sceneId()) << '\n';
+        signIn(person);
+    }
+    place_ = SceneId::MainLobby;
+    // The market reports again every purchase that it holds.
+    for (std::string product, receipt; in >> product >> receipt;) {
+        market_.orders = std::stoi(receipt.substr(receipt.rfind('-') + 1)) - 1;
+        Store::report(market_.purchaseOf({.productId = product}));
+    }
+    app.runFor(1);
+    const auto isQuiet = [&] {
+        return NetworkManager::getInstance()->isConnected() && app.scene()->isReady() && !app.dialog();
+    };
+    for (double quiet = 0; quiet < kRelaunchQuiet; quiet = isQuiet() ? quiet + Driver::kFrame : 0) {
+        readNotices();
+        app.step();
+    }
+    const PlayerInfo* player = client();
+    told << "figures " << player->getGold() << ' ' << player->getCoin() << ' ' << player->getVipLevel() << ' '
+         << player->getChargedCoin() << '\n';
+    const Figures figures{player->getGold(), player->getCoin(), player->getVipLevel(), player->getChargedCoin()};
+    try {
+        app.waitUntil([&] { return wrongPlaces(figures).empty(); }, kFiguresAgree);
+    } catch (const std::runtime_error&) {
+    }
+    if (const std::string wrong = wrongPlaces(figures); !wrong.empty()) {
+        std::string line = wrong;
+        std::ranges::replace(line, '\n', ' ');
+        told << "labels" << line << '\n';
+    }
+}
+
 // The checks
 
 /// Until no reply is held back, the client has its link and has served what came, and no notice waits.
@@ -1013,6 +1386,8 @@ void MoneyTrial::waitForQuiet()
     if (signedIn_)
         comeBack();
     server.forgetFaults();
+    if (newConnection_)
+        server.on(Op::NewConnection, *std::exchange(newConnection_, std::nullopt));
     until([&] { return server.heldBack() == 0; }, "the messages held back");
     if (!signedIn_)
         return readNotices();
@@ -1046,19 +1421,34 @@ void MoneyTrial::checkFigures(bool isFreshLogin)
     const auto agree = [&] {
         const Figures server = held(), client = shown();
         return client.gold == server.gold && client.coins == server.coins && client.vipLevel == server.vipLevel &&
-               (isFreshLogin ? client.chargedCoins == server.chargedCoins : client.chargedCoins <= server.chargedCoins);
+               (isFreshLogin
+                    ? client.chargedCoins == server.chargedCoins
+                    : client.chargedCoins <= server.chargedCoins && client.chargedCoins >= signedInWith_[me().id]);
     };
     try {
         until(agree, "the figures", kFiguresAgree);
     } catch (const std::runtime_error&) {
         ADD_FAILURE() << me().name << (isFreshLogin ? ", just signed in," : "") << " is shown\n  " << shown().describe()
-                      << "\nbut the server holds\n  " << held().describe() << "\non " << nameOf(app.sceneId());
+                      << "\nbut the server holds\n  " << held().describe() << "\nand its last sign-in told of "
+                      << signedInWith_[me().id] << " coins bought, on " << nameOf(app.sceneId());
         return;
     }
     try {
         until([&] { return wrongPlaces(shown()).empty(); }, "the labels", kFiguresAgree);
     } catch (const std::runtime_error&) {
         ADD_FAILURE() << "where the client holds " << shown().describe() << wrongPlaces(shown());
+    }
+}
+
+/// Every level-up that reached the player's session has been told by now.
+void MoneyTrial::checkNoticesOwed()
+{
+    for (Outcome& outcome : outcomes_) {
+        if (outcome.isOwed && !outcome.isTold && outcome.player == me().id) {
+            ADD_FAILURE() << "a notice owed to " << me().name << " was never told: " << outcome.what << " "
+                          << outcome.amount;
+            outcome.isOwed = false;
+        }
     }
 }
 
@@ -1147,15 +1537,21 @@ void MoneyTrial::run()
         }
         waitForQuiet();
         checkFigures(false);
+        checkNoticesOwed();
     }
     if (HasFailure())
         return;
+    // Some runs end as the client is killed, and what starts in its place makes the final check.
+    if (chance(kKillPercent))
+        return killDuringPurchase();
     checkEveryAccount();
     checkTheServer();
 }
 
 TEST_P(MoneyTrial, ShowsWhatTheServerHolds)
 {
+    if (const char* brief = std::getenv(kRelaunch))
+        return relaunched(brief);
     run();
 }
 
