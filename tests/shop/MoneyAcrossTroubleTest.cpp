@@ -92,6 +92,20 @@ protected:
         readNotices();
     }
 
+    /// The link breaks before the server has read the first purchase, and the client has to sign in again; the purchase
+    /// goes again then.
+    void breakTheLinkBeforeTheFirstPurchaseIsRead()
+    {
+        server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
+        const loopback::Handler verify = server.on(Op::VerifyPurchase, {});
+        server.on(Op::VerifyPurchase, [this, verify](loopback::Request& in) {
+            if (std::exchange(isPurchaseRead_, true))
+                verify(in);
+            else
+                server.cut();
+        });
+    }
+
     void reportCoins(ScriptedMarket& market) { Store::report(market.purchaseOf({.productId = "coins_200"})); }
 
     /// The link breaks in place of the reply; the client comes back and asks where the money stands.
@@ -104,6 +118,8 @@ protected:
         EXPECT_EQ(server.received(Op::NewConnection).size(), 1u);
         EXPECT_EQ(server.received(Op::ProfileOverview).size(), 1u);
     }
+
+    bool isPurchaseRead_ = false;
 };
 
 TEST_F(MoneyAcrossTrouble, AGoldPackSoldAfterThePlayerLeftTheShopIsCountedThere)
@@ -327,22 +343,29 @@ TEST_F(MoneyAcrossTrouble, APurchaseThatTheServerHadNotReadBeforeASignInAgainIsC
 {
     ScriptedMarket market;
     enter(SceneId::MainLobby);
-    server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
-    // The link breaks before the server has read the purchase, which goes again once the client has signed in again.
-    bool isRead = false;
-    const loopback::Handler verify = server.on(Op::VerifyPurchase, {});
-    server.on(Op::VerifyPurchase, [&](loopback::Request& in) {
-        if (std::exchange(isRead, true))
-            verify(in);
-        else
-            server.cut();
-    });
+    breakTheLinkBeforeTheFirstPurchaseIsRead();
     reportCoins(market);
     waitForRequest(Op::VerifyPurchase, 2);
     EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
     EXPECT_EQ(server.received(Op::Login).size(), 1u) << "the client has signed in again";
     expectBalances(kGold, kCoins + 200);
     EXPECT_EQ(server.player().chargedCoins, 200);
+}
+
+TEST_F(MoneyAcrossTrouble, APurchaseThatWaitedForACardAndWentAgainAfterASignInAgainIsCountedOnce)
+{
+    ScriptedMarket market;
+    enter(SceneId::Shop);
+    breakTheLinkBeforeTheFirstPurchaseIsRead();
+    server.delay(Op::CardTopUp, 1);
+    topUpByCard();
+    waitForRequest(Op::CardTopUp);
+    // It waits for the card's answer, which the next login record counts, before it goes.
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase, 2);
+    readNotices();
+    EXPECT_EQ(server.player().chargedCoins, 700);
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 700);
 }
 
 TEST_F(MoneyAcrossTrouble, ASignInAgainAfterALostLinkShowsItsFiguresWhereThePlayerStayed)

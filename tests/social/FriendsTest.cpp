@@ -24,6 +24,18 @@ protected:
         app.tap("removeFriend");
     }
 
+    /// Signs in with Mai and Lan as friends, and shows them.
+    std::pair<const Account&, const Account&> listTwoFriends()
+    {
+        logIn();
+        const Account& mai = addPlayer("Mai", 2'500'000);
+        const Account& lan = addPlayer("Lan", 3'000'000);
+        friendsOfPlayer() = {mai.id, lan.id};
+        open(SceneId::Friends);
+        waitForList();
+        return {mai, lan};
+    }
+
     void search(const std::string& name)
     {
         app.type("searchName", name);
@@ -57,12 +69,7 @@ TEST_F(FriendsTest, FindsAddsAndRemovesAFriend)
 
 TEST_F(FriendsTest, AFriendRemovedLeavesTheListThoughTheCardClosedBeforeTheAnswer)
 {
-    logIn();
-    const Account& mai = addPlayer("Mai", 2'500'000);
-    const Account& lan = addPlayer("Lan", 3'000'000);
-    friendsOfPlayer() = {mai.id, lan.id};
-    open(SceneId::Friends);
-    waitForList();
+    const auto [mai, lan] = listTwoFriends();
 
     server.delay(Op::FriendRemoved, 1);
     removeFromCard(mai);
@@ -77,12 +84,7 @@ TEST_F(FriendsTest, AFriendRemovedLeavesTheListThoughTheCardClosedBeforeTheAnswe
 
 TEST_F(FriendsTest, EveryFriendRemovedBeforeALinkBreaksIsRemovedAfterIt)
 {
-    logIn();
-    const Account& mai = addPlayer("Mai", 2'500'000);
-    const Account& lan = addPlayer("Lan", 3'000'000);
-    friendsOfPlayer() = {mai.id, lan.id};
-    open(SceneId::Friends);
-    waitForList();
+    const auto [mai, lan] = listTwoFriends();
 
     // The first request is lost on its way, and the link breaks in place of the second one's answer.
     int removals = 0;

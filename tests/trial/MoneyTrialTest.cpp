@@ -7,6 +7,7 @@
 #include "dialogs/Dialogs.h"
 #include "minigames/flipcoin/FlipCoinScene.h"
 #include "network/connection/NetworkManager.h"
+#include "network/connection/Wallet.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/widgets/Scroller.h"
 #include "server/Basics.h"
@@ -1403,6 +1404,7 @@ void MoneyTrial::comeBack()
         signIn(*signedIn_);
         until(isBack, "the client to sign in");
     }
+    until(&Wallet::isSure, "the wallet to read the balances it doubts");
     for (int round = 0; round < 2; ++round) {
         serve();
         readNotices();

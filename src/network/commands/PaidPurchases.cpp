@@ -164,6 +164,17 @@ void answer(int id)
     std::erase_if(kept().purchases, isNumbered(id));
 }
 
+/// The first time it goes, with the coins bought as they stand then: a top-up answered while it waited its turn is
+/// in them.
+void remember(int id)
+{
+    Purchase* purchase = find(id);
+    if (!purchase || purchase->firstSent)
+        return;
+    purchase->firstSent = {purchase->owner, Global::getInstance()->getPlayerInfo()->getChargedCoin()};
+    kept().unanswered.add(purchase->receipt, *purchase->firstSent);
+}
+
 /// Runs what an answer that credits `coins` does. For its own player, it counts them as bought unless the login record
 /// in force has grown by them since the purchase was first sent.
 void count(int id, int32_t coins, const std::function<void()>& effects)
@@ -202,10 +213,6 @@ void PaidPurchases::sendWaiting()
             continue;
         purchase.owner = player->getId();
         purchase.isSent = true;
-        if (!purchase.firstSent) {
-            purchase.firstSent = {purchase.owner, player->getChargedCoin()};
-            kept().unanswered.add(purchase.receipt, *purchase.firstSent);
-        }
         due.push_back(purchase);
     }
     for (const Purchase& purchase : due) {
@@ -213,7 +220,8 @@ void PaidPurchases::sendWaiting()
         // Sent as the message of the login record in force, which its answer may find already counting it.
         Wallet::handle(Wallet::signedIn(), [&] {
             purchase.verify(
-                {.answered = [id = purchase.id] { answer(id); },
+                {.sent = [id = purchase.id] { remember(id); },
+                 .answered = [id = purchase.id] { answer(id); },
                  .dropped =
                      [id = purchase.id] {
                          if (Purchase* dropped = find(id))

@@ -50,9 +50,10 @@ void Request::sendTopUp(Reply<> timedOut, Reply<> lost)
                            std::move(lost), LevelUp::MayFollow);
 }
 
-void Request::sendPurchase(Reply<> dropped)
+void Request::sendPurchase(Reply<> dropped, Reply<> sent)
 {
-    CommandUtil::sendKept(event_, &payload_, std::move(replies_), Redo::Money, std::move(dropped), LevelUp::MayAnswer);
+    CommandUtil::sendKept(event_, &payload_, std::move(replies_), Redo::Money, std::move(dropped), LevelUp::MayAnswer,
+                          std::move(sent));
 }
 
 void Request::sendBalanceRead(Reply<> dropped)

@@ -80,8 +80,8 @@ public:
     void sendTopUp(Reply<> timedOut, Reply<> lost);
     /// For a purchase that the player has paid for, whose answer may be a level-up (`LevelUp::MayAnswer`): as
     /// `sendMoney`, but when the link drops before the reply, `dropped` is called at once, for the purchase to be sent
-    /// again. Its receipt names it, so the server can tell a repeat.
-    void sendPurchase(Reply<> dropped);
+    /// again. Its receipt names it, so the server can tell a repeat. `sent` is called as it goes, after its turn.
+    void sendPurchase(Reply<> dropped, Reply<> sent = {});
     /// For the read of the balances that money requests move (`Redo::Balances`).
     void sendBalanceRead(Reply<> dropped);
     /// Closes the connection and sends over a new one.

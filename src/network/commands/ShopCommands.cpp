@@ -42,7 +42,7 @@ void verify(Request& request, Event event, const ValueReply<int32_t>& credited, 
         if (answered)
             answered();
     };
-    request.on(event, whenVerified).on(Event::VipLevelUp, whenPromoted).sendPurchase(ends.dropped);
+    request.on(event, whenVerified).on(Event::VipLevelUp, whenPromoted).sendPurchase(ends.dropped, ends.sent);
 }
 
 } // namespace

@@ -25,10 +25,12 @@ struct NTCommand {
 
 // A verified purchase is answered with the coins credited, or with a new VIP level, which `VipUpgrade` takes.
 
-/// What becomes of a verification besides its answer: `answered` follows whichever answer comes, and `dropped` is
-/// called when the link drops before one, for the purchase to be sent again. `counting`, where set, runs what an
+/// What becomes of a verification besides its answer: `sent` is called as it goes, perhaps after waiting its turn,
+/// `answered` follows whichever answer comes, and `dropped` is called when the link drops before one, for the
+/// purchase to be sent again. `counting`, where set, runs what an
 /// answer that credits `coins` does, as the message of the login record that is to count them as bought.
 struct PurchaseEnds {
+    Reply<> sent;
     Reply<> answered;
     Reply<> dropped;
     std::function<void(int32_t coins, const std::function<void()>& effects)> counting;

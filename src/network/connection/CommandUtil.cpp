@@ -29,16 +29,20 @@ NetworkCommand* commandForNetwork(CommandUtil::Header header, BufferWriter* writ
 
 void sendNow(CommandUtil::Header header, BufferWriter* writer, Replies replies, float timeout,
              std::function<void()> onTimeout, Redo redo, std::function<void()> onLost = {},
-             LevelUp levelUp = LevelUp::Unrelated)
+             LevelUp levelUp = LevelUp::Unrelated, std::function<void()> onSent = {})
 {
     const Retained<NetworkCommand> command = commandForNetwork(header, writer, replies);
     if (!command)
         return;
     if (levelUp == LevelUp::Unrelated) {
+        if (onSent)
+            onSent();
         command->send(std::move(replies), timeout, std::move(onTimeout), redo, std::move(onLost));
         return;
     }
-    const auto send = [command, timeout, onTimeout, redo, onLost](Replies inTurn) {
+    const auto send = [command, timeout, onTimeout, redo, onLost, onSent](Replies inTurn) {
+        if (onSent)
+            onSent();
         command->send(std::move(inTurn), timeout, onTimeout, redo, onLost);
     };
     MoneyRequests::send(levelUp, send, std::move(replies), onLost);
@@ -88,9 +92,10 @@ void CommandUtil::sendMoney(Header header, BufferWriter* writer, Replies replies
 }
 
 void CommandUtil::sendKept(Header header, BufferWriter* writer, Replies replies, Redo redo,
-                           std::function<void()> onDropped, LevelUp levelUp)
+                           std::function<void()> onDropped, LevelUp levelUp, std::function<void()> onSent)
 {
-    sendNow(header, writer, std::move(replies), kDefaultTimeout, {}, redo, std::move(onDropped), levelUp);
+    sendNow(header, writer, std::move(replies), kDefaultTimeout, {}, redo, std::move(onDropped), levelUp,
+            std::move(onSent));
 }
 
 void CommandUtil::sendReset(Header header, BufferWriter* writer, Replies replies,

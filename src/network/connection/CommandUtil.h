@@ -44,9 +44,11 @@ public:
                           LevelUp levelUp = LevelUp::Unrelated);
     /// Waits for its reply across changes of scene, and is never sent again from here. When the link drops first,
     /// `onDropped` is called at once and nothing more is done: for a purchase that its sender sends again
-    /// (`Redo::Money`) and for the read of the balances (`Redo::Balances`).
+    /// (`Redo::Money`) and for the read of the balances (`Redo::Balances`). `onSent` is called as it goes, which may
+    /// be after it has waited its turn.
     static void sendKept(Header header, BufferWriter* writer, Replies replies, Redo redo,
-                         std::function<void()> onDropped, LevelUp levelUp = LevelUp::Unrelated);
+                         std::function<void()> onDropped, LevelUp levelUp = LevelUp::Unrelated,
+                         std::function<void()> onSent = {});
     /// Closes the connection and sends over a new one. Here the default is to wait for the reply without time-out.
     static void sendReset(Header header, BufferWriter* writer = nullptr, Replies replies = {},
                           ConnectFailureHandler onConnectFailure = {}, float timeout = kDefaultTimeout,
