@@ -1,5 +1,6 @@
 #include "dialogs/Dialogs.h"
 #include "network/connection/NetworkManager.h"
+#include "network/connection/Wallet.h"
 #include "server/Shop.h"
 #include "shop/ShopScenario.h"
 #include "support/OtherProcess.h"
@@ -507,6 +508,27 @@ TEST_F(MoneyAcrossTrouble, ATextMessagesLevelUpIsNotTakenForAWaitingPurchaseWhat
     EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("nâng tổng nạp lên 1000 xu")));
     expectMoneyAndLevel(kGold + 50'000, kCoins + 700, 1);
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 1'000) << "the purchase is still unanswered";
+}
+
+TEST_F(MoneyAcrossTrouble, ACreditThatBroughtNoLevelUpDoesNotTakeALaterPurchasesLevelUp)
+{
+    ScriptedMarket market;
+    enter(SceneId::MainLobby);
+    // The credit brings no level-up, but a level given outright comes before the client has read the balances.
+    loopback::topUpByTextMessage(server, server.player(), 200);
+    server.player().vipLevel = 1;
+    server.player().chargedCoins = 1'900;
+    server.push(Message(Op::VipLevelUp).i8(1).i32(0));
+    app.waitUntil([] { return Wallet::isSure(); });
+    waitUntilIdle();
+    readNotices();
+    // The purchase reaches the next level, so its answer is a level-up of its own coins.
+    reportCoins(market);
+    waitForRequest(Op::VerifyPurchase);
+    app.waitUntil([&] { return server.sent(Op::VipLevelUp).size() == 2; });
+    readNotices();
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 400) << "the purchase is answered";
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getVipLevel(), 2);
 }
 
 TEST_F(MoneyAcrossTrouble, ALevelUpPushedAloneIsNotTakenForAWaitingPurchase)

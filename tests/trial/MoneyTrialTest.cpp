@@ -324,6 +324,8 @@ private:
     bool isKilled_ = false;
     /// Where a relaunched client writes its notices.
     std::ofstream* told_ = nullptr;
+    /// The notices read, which a tap meant for them but taken by one that came over them leaves open.
+    std::vector<Weak<TDialog>> read_;
 };
 
 const MoneyTrial::Move MoneyTrial::kMoves[] = {
@@ -484,6 +486,10 @@ void MoneyTrial::readNotices(TDialog* keep)
 /// that no notice has told yet.
 void MoneyTrial::readNotice(TDialog* dialog)
 {
+    std::erase_if(read_, [](const Weak<TDialog>& each) { return !each; });
+    if (std::ranges::any_of(read_, [dialog](const Weak<TDialog>& each) { return each.get() == dialog; }))
+        return close(dialog, false);
+    read_.emplace_back(dialog);
     const std::string text = app.textOf(dialog);
     if (told_) {
         std::string line = text;

@@ -1,6 +1,5 @@
 #include "network/connection/MoneyRequests.h"
 
-#include "core/session/Global.h"
 #include "core/util/Formats.h"
 #include "core/util/Log.h"
 #include "ids/Text.h"
@@ -39,20 +38,14 @@ struct Book {
     /// Counts the links, so that a card answered on a link that has gone frees nothing.
     int link = 0;
 
-    /// The coins of each credit whose level-up may still come, by the credit's number.
-    std::map<int, int32_t> credits;
-    int lastCredit = 0;
+    /// The coins of each credit whose level-up may still come, oldest first.
+    std::vector<int32_t> credits;
 };
 
 Book& book()
 {
     static auto* shared = new Book;
     return *shared;
-}
-
-PlayerInfo* player()
-{
-    return Global::getInstance()->getPlayerInfo();
 }
 
 bool mayGo(LevelUp levelUp)
@@ -130,20 +123,14 @@ bool MoneyRequests::isUnasked(const BKEvent& event)
     if (event.getType() == Events::get(Event::MoneyCredited)) {
         in.readLong();
         if (const int32_t coins = in.readInt(); coins > 0) {
-            const int credit = ++book().lastCredit;
-            credits.emplace(credit, coins);
-            // A read asked after the credit holds it, and its level too: if that has not risen, no level-up follows.
-            Wallet::afterNextFigures([credit, level = player()->getVipLevel()] {
-                if (player()->getVipLevel() <= level)
-                    book().credits.erase(credit);
-            });
+            credits.push_back(coins);
         }
         return false;
     }
     if (event.getType() != Events::get(Event::VipLevelUp))
         return false;
     in.readByte();
-    const auto credit = std::ranges::find(credits, in.readInt(), [](const auto& entry) { return entry.second; });
+    const auto credit = std::ranges::find(credits, in.readInt());
     if (credit == credits.end())
         return false;
     credits.erase(credit);
@@ -156,8 +143,11 @@ bool MoneyRequests::awaitsAnything(int32_t player)
            PaidPurchases::awaits(player);
 }
 
-void MoneyRequests::balancesIn(int64_t gold, int32_t coins)
+void MoneyRequests::balancesIn(int64_t gold, int32_t coins, bool isLevelUpOwed)
 {
+    // The read was asked after every credit, so each level-up that they brought has come, or is the one owed.
+    if (!isLevelUpOwed)
+        book().credits.clear();
     auto owed = book().owed.extract(Wallet::signedIn().player);
     if (!owed)
         return;
@@ -191,6 +181,8 @@ void MoneyRequests::send(LevelUp levelUp, std::function<void(Replies)> send, Rep
 void MoneyRequests::linkLost()
 {
     ++book().link;
+    // A level-up still to come is lost with the link too.
+    book().credits.clear();
     book().cardsInFlight = 0;
     book().isPurchaseInFlight = false;
     std::vector<std::function<void()>> dropped;

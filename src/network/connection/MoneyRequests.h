@@ -35,12 +35,14 @@ public:
     /// Whether a message is the server's own, though a request waits for its code. Coins bought outside the game, by
     /// a text message, are told by a coin credit, and the level-up that they bring follows it with the same coins,
     /// whatever comes between: such a level-up belongs to the credit, and a purchase never takes it. A read asked
-    /// after the credit tells whether one is still to come, by the level that it shows. Sees every message.
+    /// after the credit tells whether one is still to come, by a level that it shows and the player has not been told
+    /// of. Sees every message.
     static bool isUnasked(const BKEvent& event);
     /// Whether a money message may still come, or the player is owed the balances.
     static bool awaitsAnything(int32_t player);
-    /// Settles what the signed-in player is owed, now that a read has brought the balances.
-    static void balancesIn(int64_t gold, int32_t coins);
+    /// Settles what the signed-in player is owed, now that a read has brought the balances; `isLevelUpOwed` when they
+    /// show a VIP level that the player has not been told of yet.
+    static void balancesIn(int64_t gold, int32_t coins, bool isLevelUpOwed);
 
     /// A level-up names neither the top-up that led to it nor its player, so a purchase, which may take one as its
     /// answer, is never in flight beside another top-up: cards go together, and a purchase alone. A top-up's turn

@@ -35,8 +35,6 @@ struct State {
     /// Counts the reads sent, and gives what waits for one by the first whose answer will do.
     int readsSent = 0;
     std::multimap<int, std::function<void()>> afterRead;
-    /// The same, for what waits for a read whose figures count.
-    std::multimap<int, std::function<void()>> afterFigures;
 };
 
 State& state()
@@ -71,8 +69,9 @@ void moved()
         state().read = State::Read::AskedAgain;
 }
 
-void runAfterRead(std::multimap<int, std::function<void()>>& waiting, int read)
+void runAfterRead(int read)
 {
+    auto& waiting = state().afterRead;
     const auto due = waiting.upper_bound(read);
     std::vector<std::function<void()>> then;
     for (auto entry = waiting.begin(); entry != due; ++entry)
@@ -232,13 +231,14 @@ void Wallet::whenBalances(int read, PlayerProfileData* profile)
         readBalances();
     if (profile->playerId != 0 && profile->playerId == signedIn().player && isAsOfNow) {
         state().isSure = true;
+        // A level that the player has not been told of is a level-up still to come.
+        const bool isLevelUpOwed = profile->vipLevel > player()->getVipLevel();
         player()->setGold(profile->golds);
         player()->setCoin(profile->coins);
         player()->setVipLevel(profile->vipLevel);
-        MoneyRequests::balancesIn(profile->golds, profile->coins);
-        runAfterRead(state().afterFigures, read);
+        MoneyRequests::balancesIn(profile->golds, profile->coins, isLevelUpOwed);
     }
-    runAfterRead(state().afterRead, read);
+    runAfterRead(read);
 }
 
 void Wallet::afterNextRead(std::function<void()> then)
@@ -247,14 +247,6 @@ void Wallet::afterNextRead(std::function<void()> then)
         then();
     else
         state().afterRead.emplace(state().readsSent + 1, std::move(then));
-}
-
-void Wallet::afterNextFigures(std::function<void()> then)
-{
-    if (signedIn().player == 0)
-        then();
-    else
-        state().afterFigures.emplace(state().readsSent + 1, std::move(then));
 }
 
 } // namespace tolvy

@@ -92,8 +92,6 @@ public:
     /// Runs `then` once a read sent from now on is answered, whether its figures count or not; at once while nobody is
     /// signed in, since then none is sent.
     static void afterNextRead(std::function<void()> then);
-    /// The same, once the figures of a read sent from now on have counted.
-    static void afterNextFigures(std::function<void()> then);
 
 private:
     static void whenBalances(int read, PlayerProfileData* profile);
