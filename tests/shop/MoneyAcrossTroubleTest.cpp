@@ -544,6 +544,25 @@ TEST_F(MoneyAcrossTrouble, ALevelUpPushedAloneIsNotTakenForAWaitingPurchase)
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 700);
 }
 
+TEST_F(MoneyAcrossTrouble, AReadWrittenBeforeAPackIsSoldCountsNothingWhenItComesAfterTheSale)
+{
+    enter(SceneId::Shop);
+    // The read's answer is written before the pack is sold, and comes after the sale's.
+    server.delay(Op::ProfileOverview, 1);
+    Wallet::readBalances();
+    waitForRequest(Op::ProfileOverview);
+    buyFirstGoldPack();
+    server.delay(Op::ProfileOverview, 3);
+    app.waitUntil([&] { return server.sent(Op::ProfileOverview).size() == 1; });
+    settle();
+    EXPECT_FALSE(Wallet::isSure()) << "the read that holds the sale is still to come";
+    answer(Text::SuccessTitle);
+    app.waitUntil([&] { return server.heldBack() == 0; });
+    waitUntilIdle();
+    EXPECT_TRUE(Wallet::isSure());
+    expectGoldAndCoins(kGold + 5'000'000, kCoins - 100);
+}
+
 TEST_F(MoneyAcrossTrouble, AProfileLeftBeforeItLoadedDoesNotAnswerTheBalanceRead)
 {
     const int32_t other = server.accounts.add("hoanganh", "bimat456").id;

@@ -88,7 +88,8 @@ void MoneyRequests::answered(Wallet::Stamp owner, const Handler& handler, Buffer
         info("MoneyRequests::answered for a login record no longer in force");
     if (handler)
         Wallet::handle(owner, [&] { handler(reply); });
-    Wallet::readBalances();
+    // The server has moved the money as it answered, so a read asked before the answer does not hold it.
+    Wallet::doubt();
 }
 
 std::function<void()> MoneyRequests::whenLost(std::function<void()> lost)

@@ -204,11 +204,6 @@ bool ServerAPI::awaitsKeptReply(int8_t code)
 
 PendingEvent* ServerAPI::getTimedoutEvent()
 {
-    const auto forgotten = dropFrom(routes().pendingEvents, [](const PendingEvent& request) {
-        return request.isAbandoned() && request.hasTimedOut();
-    });
-    if (!forgotten.empty())
-        sendWhoseTurnHasCome();
     const auto& pending = routes().pendingEvents;
     const auto found = std::ranges::find_if(pending, [](auto& request) { return request->hasTimedOut(); });
     return found == pending.end() ? nullptr : found->get();

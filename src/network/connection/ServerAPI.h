@@ -34,8 +34,8 @@ public:
     static bool awaitsMoney();
     /// Whether a request that outlives its scene, as one that moves money does, waits for a message of that code.
     static bool awaitsKeptReply(int8_t code);
-    /// The oldest request whose time is up and whose scene is still there, or null. A request whose scene has gone is
-    /// forgotten when its time is up.
+    /// The oldest request whose time is up, or null. One whose scene has gone is out of time as any other: forgotten,
+    /// its late answer could be taken for another's.
     static PendingEvent* getTimedoutEvent();
     /// The player has been told that a request is out of time: it still takes its answer, should that come, but lets
     /// the next of its kind go.

@@ -18,8 +18,9 @@ struct PlayerProfileData;
 ///    it (`signIn`). After that the wallet comes back to the server's figures by reading the balances (`readBalances`).
 /// 2. One "not sure" state (`isSure`). Whatever may have lost or reordered a money message casts doubt (`doubt`): the
 ///    link coming back (`MoneyRequests::linkBack`), a dropped queue (`NetworkHandlerDefault::reset`), a change while a
-///    read is on its way (`add`), a sign-in while a money message may still come (`signIn`), and every push of money
-///    (`credit`). While in doubt the wallet reads the balances, and only a read asked after the last doubt clears it.
+///    read is on its way (`add`), a sign-in while a money message may still come (`signIn`), every push of money
+///    (`credit`) and every answer to a money request (`MoneyRequests::answered`). While in doubt the wallet reads the
+///    balances, and only a read asked after the last doubt clears it.
 /// 3. Every figure as of when it was asked. A figure that a reply states, the read's included, counts only if nothing
 ///    has moved the money since its request was asked (`isCurrent`); otherwise the wallet doubts and reads.
 /// 4. Whose it is. Every message belongs to a login record (`Stamp`): a push to the one in force when it comes, a

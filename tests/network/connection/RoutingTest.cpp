@@ -116,6 +116,18 @@ TEST_F(RoutingTest, ARedoSendsAgainEachRequestThatAskedForItAndEachReplyFindsIts
     EXPECT_THAT(heard, ElementsAre("profile2", "profile1"));
 }
 
+TEST_F(RoutingTest, ARequestWhoseSceneHasGoneReconnectsWhenItsTimeIsUp)
+{
+    connect();
+    CommandUtil::sendRedo(Event::GetProfile, nullptr, on(Event::GetProfile, "left"));
+    EXPECT_EQ(awaitFrame(), frame(99));
+    enter(Place::Other);
+    driver.runFor(9);
+    // Forgotten on the same link, its late answer would be taken by the next request of its kind. It reconnects as
+    // any request out of time does, which here, with no login record, leads to the login screen.
+    EXPECT_EQ(screen.place(), Place::Login);
+}
+
 TEST_F(RoutingTest, AMoneyRequestWaitsAcrossScenesAndIsNeverSentAgain)
 {
     const auto buy = [&](int8_t mark) {
