@@ -163,14 +163,17 @@ std::vector<RequestCase> socialRequests()
 
 std::vector<RequestCase> moneyRequests()
 {
+    // Each level-up names a level not reached before, since a level is told once.
+    static int level = 0;
+    const auto levelUp = [] { return Answer{131, "upgraded", fmt::format("{:02x} 00000000", ++level)}; };
     return {
         {SEND(GetContentProvider, ok), 204, "", {{204, "ok"}}},
         {SEND(BuyItem, 3, ok, no), 127, "03", {{127, "ok"}, {252, "no"}}},
         {SEND(NT, "a", "b", 2, ok, no), 202, "0001 'a' 0001 'b' 02", {{202, "ok"}}},
         {SEND(VerifyTransactionGoogleIAP, "a", "b", "c", 0, note, no), 247, "0006 'google' 0001 'a' 0001 'b' 0001 'c'",
-         {{247, "5", "00000005"}, {247, "no", "00000000"}, {131, "upgraded"}}},
+         {{247, "5", "00000005"}, {247, "no", "00000000"}, levelUp()}},
         {SEND(VerifyTransactionReceipe, "a", 0, note, no), 158, "0001 'a'",
-         {{158, "1", "00000001"}, {158, "no", "ffffffff"}, {131, "upgraded"}}},
+         {{158, "1", "00000001"}, {158, "no", "ffffffff"}, levelUp()}},
         {SEND(ValidateGoogleIAP, "a", "b", note), 246, "0001 'a' 0001 'b'", {{246, "1"}}},
         {SEND(BuyItemByTxtService, 3, note), 138, "03", {{138, "200 7 hi", "c8 00000007 0002 'hi'"}}},
         {SEND(GetMaNhanQuaList, NOTE(EACH(r, e->title, e->giftCode))), 146, "",
@@ -325,6 +328,18 @@ TEST_F(Requests, AVipUpgradeSetsTheLevelAndCountsOnlyThePurchaseThatItAnswers)
     VipUpgrade::applyToPurchase(4, 50);
     EXPECT_EQ(heard, "4 50 4 150");
     EXPECT_EQ(player_->getCoin(), 0) << "the coins come with the balances";
+}
+
+TEST_F(Requests, EachVipLevelIsToldOnceHoweverManyMessagesBringIt)
+{
+    heard.clear();
+    BufferReader pushed(hex("03 00000032"), 0);
+    VipUpgrade::apply(&pushed);
+    // A purchase answered again with the level-up that was taken for a credit's.
+    VipUpgrade::applyToPurchase(3, 50);
+    VipUpgrade::applyToPurchase(4, 50);
+    EXPECT_EQ(heard, "upgradedupgraded");
+    EXPECT_EQ(player_->getChargedCoin(), 200) << "each purchase still counts its coins";
 }
 
 TEST_F(Requests, ASessionIsNotCarriedOverWhileNobodyIsSignedIn)

@@ -25,7 +25,8 @@ struct PlayerProfileData;
 ///    has moved the money since its request was asked (`isCurrent`); otherwise the wallet doubts and reads.
 /// 4. Whose it is. Every message belongs to a login record (`Stamp`): a push to the one in force when it comes, a
 ///    reply to the one under which its request was asked. Money moves, and notices are told, only for the signed-in
-///    player's own messages, and one that comes while nobody is signed in tells nobody (`isOwnMessage`).
+///    player's own messages, and one that comes while nobody is signed in tells nobody (`isOwnMessage`). Each VIP
+///    level reached is told once (`VipUpgrade`).
 /// 5. Coins bought grow only by a message of the login record in force (`addBought`), and once for each top-up: a
 ///    store purchase answered after the login record has grown by its coins adds nothing (`answerPurchase`). Coins
 ///    that the server credits by itself were bought outside the game; coins that it takes away unbuy nothing
