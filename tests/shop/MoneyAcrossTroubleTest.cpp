@@ -107,6 +107,24 @@ protected:
         });
     }
 
+    /// The market reports a purchase of 200 coins, whose verification the server then has on its way.
+    void reportAWaitingPurchase(ScriptedMarket& market)
+    {
+        reportCoins(market);
+        waitForRequest(Op::VerifyPurchase);
+    }
+
+    /// Once the client has signed in again, the purchase of 200 coins has gone again, and it is told and counted once.
+    void expectThePurchaseSentAgainAndCountedOnce()
+    {
+        waitForRequest(Op::VerifyPurchase, 2);
+        EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+        expectBalances(kGold, kCoins + 200);
+        EXPECT_EQ(server.player().chargedCoins, 200);
+    }
+
+    static int boughtShown() { return Global::getInstance()->getPlayerInfo()->getChargedCoin(); }
+
     void reportCoins(ScriptedMarket& market) { Store::report(market.purchaseOf({.productId = "coins_200"})); }
 
     /// The link breaks in place of the reply; the client comes back and asks where the money stands.
@@ -334,10 +352,7 @@ TEST_F(MoneyAcrossTrouble, APurchaseSentAgainAfterTheClientHadToSignInAgainIsCou
     server.answer(Op::NewConnection, Message(Op::NewConnectionFailed));
     server.cutAt(Op::VerifyPurchase);
     reportCoins(market);
-    waitForRequest(Op::VerifyPurchase, 2);
-    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
-    expectBalances(kGold, kCoins + 200);
-    EXPECT_EQ(server.player().chargedCoins, 200);
+    expectThePurchaseSentAgainAndCountedOnce();
 }
 
 TEST_F(MoneyAcrossTrouble, APurchaseThatTheServerHadNotReadBeforeASignInAgainIsCountedUnderTheNewRecord)
@@ -346,11 +361,8 @@ TEST_F(MoneyAcrossTrouble, APurchaseThatTheServerHadNotReadBeforeASignInAgainIsC
     enter(SceneId::MainLobby);
     breakTheLinkBeforeTheFirstPurchaseIsRead();
     reportCoins(market);
-    waitForRequest(Op::VerifyPurchase, 2);
-    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("200 xu")));
+    expectThePurchaseSentAgainAndCountedOnce();
     EXPECT_EQ(server.received(Op::Login).size(), 1u) << "the client has signed in again";
-    expectBalances(kGold, kCoins + 200);
-    EXPECT_EQ(server.player().chargedCoins, 200);
 }
 
 TEST_F(MoneyAcrossTrouble, APurchaseThatWaitedForACardAndWentAgainAfterASignInAgainIsCountedOnce)
@@ -366,7 +378,7 @@ TEST_F(MoneyAcrossTrouble, APurchaseThatWaitedForACardAndWentAgainAfterASignInAg
     waitForRequest(Op::VerifyPurchase, 2);
     readNotices();
     EXPECT_EQ(server.player().chargedCoins, 700);
-    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 700);
+    EXPECT_EQ(boughtShown(), 700);
 }
 
 TEST_F(MoneyAcrossTrouble, ASignInAgainAfterALostLinkShowsItsFiguresWhereThePlayerStayed)
@@ -468,8 +480,7 @@ TEST_F(MoneyAcrossTrouble, ACardsLevelUpIsNotTakenForAWaitingPurchase)
     ScriptedMarket market;
     enter(SceneId::Shop, [](Account& player) { player.chargedCoins = 500; });
     server.delay(Op::VerifyPurchase, 3);
-    reportCoins(market);
-    waitForRequest(Op::VerifyPurchase);
+    reportAWaitingPurchase(market);
     topUpByCard();
     app.waitUntil([&] { return !server.sent(Op::VerifyPurchase).empty() && !server.sent(Op::CardTopUp).empty(); });
     EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("Bạn đã mua thành công 200 xu")));
@@ -482,12 +493,11 @@ TEST_F(MoneyAcrossTrouble, ALevelUpFromATextMessageIsNotTakenForAWaitingPurchase
     ScriptedMarket market;
     enter(SceneId::MainLobby, [](Account& player) { player.chargedCoins = 500; });
     server.withhold(Op::VerifyPurchase);
-    reportCoins(market);
-    waitForRequest(Op::VerifyPurchase);
+    reportAWaitingPurchase(market);
     loopback::topUpByTextMessage(server, server.player(), 500);
     EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("nâng tổng nạp lên 1000 xu")));
     expectMoneyAndLevel(kGold + 50'000, kCoins + 700, 1);
-    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 1'000) << "the purchase is still unanswered";
+    EXPECT_EQ(boughtShown(), 1'000) << "the purchase is still unanswered";
 }
 
 TEST_F(MoneyAcrossTrouble, ATextMessagesLevelUpIsNotTakenForAWaitingPurchaseWhateverComesBetween)
@@ -507,7 +517,7 @@ TEST_F(MoneyAcrossTrouble, ATextMessagesLevelUpIsNotTakenForAWaitingPurchaseWhat
     app.waitUntil([&] { return server.heldBack() == 0; });
     EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("nâng tổng nạp lên 1000 xu")));
     expectMoneyAndLevel(kGold + 50'000, kCoins + 700, 1);
-    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 1'000) << "the purchase is still unanswered";
+    EXPECT_EQ(boughtShown(), 1'000) << "the purchase is still unanswered";
 }
 
 TEST_F(MoneyAcrossTrouble, ACreditThatBroughtNoLevelUpDoesNotTakeALaterPurchasesLevelUp)
@@ -523,11 +533,10 @@ TEST_F(MoneyAcrossTrouble, ACreditThatBroughtNoLevelUpDoesNotTakeALaterPurchases
     waitUntilIdle();
     readNotices();
     // The purchase reaches the next level, so its answer is a level-up of its own coins.
-    reportCoins(market);
-    waitForRequest(Op::VerifyPurchase);
+    reportAWaitingPurchase(market);
     app.waitUntil([&] { return server.sent(Op::VipLevelUp).size() == 2; });
     readNotices();
-    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 400) << "the purchase is answered";
+    EXPECT_EQ(boughtShown(), 400) << "the purchase is answered";
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getVipLevel(), 2);
 }
 
@@ -536,12 +545,11 @@ TEST_F(MoneyAcrossTrouble, ALevelUpPushedAloneIsNotTakenForAWaitingPurchase)
     ScriptedMarket market;
     enter(SceneId::MainLobby, [](Account& player) { player.chargedCoins = 500; });
     server.delay(Op::VerifyPurchase, 2);
-    reportCoins(market);
-    waitForRequest(Op::VerifyPurchase);
+    reportAWaitingPurchase(market);
     server.push(Message(Op::VipLevelUp).i8(1).i32(500));
     app.waitUntil([&] { return server.heldBack() == 0; });
     EXPECT_THAT(readNotices(), testing::Contains(HasSubstr("Bạn đã mua thành công 200 xu")));
-    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getChargedCoin(), 700);
+    EXPECT_EQ(boughtShown(), 700);
 }
 
 TEST_F(MoneyAcrossTrouble, AReadWrittenBeforeAPackIsSoldCountsNothingWhenItComesAfterTheSale)

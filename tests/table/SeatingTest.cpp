@@ -13,7 +13,29 @@
 namespace tolvy {
 namespace {
 
-using Seating = TableScenario;
+class Seating : public TableScenario {
+protected:
+    /// A table with a password, which the table finder lists.
+    Table& openLockedTable()
+    {
+        Table& locked = server.openTable({.bots = 1, .password = "1234"});
+        locked.isPaused = true;
+        server.answer(Op::WaitingTables, locked.describe(Message(Op::WaitingTables).i16(1)));
+        return locked;
+    }
+
+    /// Chooses the table in the finder and types a password, which is not yet confirmed.
+    void typePasswordOf(const Table& table, const std::string& password)
+    {
+        app.tap("findTable");
+        app.waitForDialog();
+        app.waitFor("table" + std::to_string(table.id));
+        app.tap("table" + std::to_string(table.id));
+        app.waitFor("password");
+        app.waitForDialog();
+        app.type("password", password);
+    }
+};
 
 TEST_F(Seating, TheOwnerChangesTheBetAndInvitesAPlayer)
 {
@@ -48,17 +70,9 @@ TEST_F(Seating, TheOwnerChangesTheBetAndInvitesAPlayer)
 TEST_F(Seating, MovingToALockedTableTakesItsPassword)
 {
     sitDown({});
-    Table& locked = server.openTable({.bots = 1, .password = "1234"});
-    locked.isPaused = true;
-    server.answer(Op::WaitingTables, locked.describe(Message(Op::WaitingTables).i16(1)));
+    Table& locked = openLockedTable();
     const auto enterWith = [&](const std::string& password) {
-        app.tap("findTable");
-        app.waitForDialog();
-        app.waitFor("table" + std::to_string(locked.id));
-        app.tap("table" + std::to_string(locked.id));
-        app.waitFor("password");
-        app.waitForDialog();
-        app.type("password", password);
+        typePasswordOf(locked, password);
         app.tap("confirm");
         app.waitForNoDialog();
     };
@@ -79,16 +93,7 @@ TEST_F(Seating, MovingToALockedTableTakesItsPassword)
 TEST_F(Seating, SomeoneSittingDownIsNoAnswerToAMoveToAnotherTable)
 {
     Table& own = sitDown({});
-    Table& locked = server.openTable({.bots = 1, .password = "1234"});
-    locked.isPaused = true;
-    server.answer(Op::WaitingTables, locked.describe(Message(Op::WaitingTables).i16(1)));
-    app.tap("findTable");
-    app.waitForDialog();
-    app.waitFor("table" + std::to_string(locked.id));
-    app.tap("table" + std::to_string(locked.id));
-    app.waitFor("password");
-    app.waitForDialog();
-    app.type("password", "0000");
+    typePasswordOf(openLockedTable(), "0000");
     const size_t readings = server.received(Op::TableInfo).size();
 
     // A guest sits down at the own table, with the same code as the move's answer, just before that comes.

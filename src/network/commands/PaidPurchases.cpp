@@ -39,8 +39,19 @@ struct Purchase {
     PaidPurchases::Verify verify;
 };
 
+/// What is kept under `key`, encrypted, since purchase proofs are: a discarded value where nothing readable is.
+nlohmann::json loadKept(Key key)
+{
+    return nlohmann::json::parse(CredentialStore::get(R::text(key)), nullptr, false);
+}
+
+void keep(Key key, const std::string& value)
+{
+    if (!CredentialStore::set(R::text(key), value))
+        warn("PaidPurchases could not remember a purchase (%s)", R::text(key));
+}
+
 /// The purchases that have been sent and not answered, across restarts too, since the server may have credited them.
-/// They are purchase proofs, so they are kept encrypted.
 class Unanswered {
 public:
     std::optional<FirstSent> find(const std::string& receipt)
@@ -71,7 +82,7 @@ private:
     {
         if (std::exchange(isLoaded_, true))
             return;
-        const auto stored = nlohmann::json::parse(CredentialStore::get(R::text(Key::SentReceipts)), nullptr, false);
+        const nlohmann::json stored = loadKept(Key::SentReceipts);
         if (!stored.is_object())
             return;
         for (const auto& [receipt, sent] : stored.items()) {
@@ -85,15 +96,14 @@ private:
         nlohmann::json stored = nlohmann::json::object();
         for (const auto& [receipt, sent] : sent_)
             stored[receipt] = {sent.owner, sent.bought};
-        if (!CredentialStore::set(R::text(Key::SentReceipts), sent_.empty() ? "" : stored.dump()))
-            warn("PaidPurchases could not remember a purchase sent");
+        keep(Key::SentReceipts, sent_.empty() ? "" : stored.dump());
     }
 
     bool isLoaded_ = false;
     std::map<std::string, FirstSent> sent_;
 };
 
-/// The receipts that the server has answered, oldest first. They are purchase proofs, so they are kept encrypted.
+/// The receipts that the server has answered, oldest first.
 class Answered {
 public:
     bool contains(const std::string& receipt)
@@ -109,8 +119,7 @@ public:
         receipts_.push_back(receipt);
         while (receipts_.size() > kRememberedReceipts)
             receipts_.pop_front();
-        if (!CredentialStore::set(R::text(Key::AnsweredReceipts), nlohmann::json(receipts_).dump()))
-            warn("PaidPurchases could not remember an answered purchase");
+        keep(Key::AnsweredReceipts, nlohmann::json(receipts_).dump());
     }
 
 private:
@@ -118,7 +127,7 @@ private:
     {
         if (std::exchange(isLoaded_, true))
             return;
-        const auto stored = nlohmann::json::parse(CredentialStore::get(R::text(Key::AnsweredReceipts)), nullptr, false);
+        const nlohmann::json stored = loadKept(Key::AnsweredReceipts);
         if (!stored.is_array())
             return;
         for (const auto& receipt : stored) {

@@ -34,18 +34,15 @@ void sendNow(CommandUtil::Header header, BufferWriter* writer, Replies replies, 
     const Retained<NetworkCommand> command = commandForNetwork(header, writer, replies);
     if (!command)
         return;
-    if (levelUp == LevelUp::Unrelated) {
-        if (onSent)
-            onSent();
-        command->send(std::move(replies), timeout, std::move(onTimeout), redo, std::move(onLost));
-        return;
-    }
     const auto send = [command, timeout, onTimeout, redo, onLost, onSent](Replies inTurn) {
         if (onSent)
             onSent();
         command->send(std::move(inTurn), timeout, onTimeout, redo, onLost);
     };
-    MoneyRequests::send(levelUp, send, std::move(replies), onLost);
+    if (levelUp == LevelUp::Unrelated)
+        send(std::move(replies));
+    else
+        MoneyRequests::send(levelUp, send, std::move(replies), onLost);
 }
 
 } // namespace
