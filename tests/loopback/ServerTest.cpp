@@ -199,6 +199,22 @@ TEST_F(Loopback, ALockedTableIsListedAndOpensToItsPassword)
     EXPECT_EQ(client.await(Op::Chat).text(), "Chào");
 }
 
+TEST_F(Loopback, EachDelayHoldsItsOwnMessage)
+{
+    for (const double seconds : {2.375, 0.5, 3.0})
+        server.delay(Op::Ping, seconds);
+    // One at a time, so that a held message is let go while the later delays still wait for theirs.
+    std::vector<double> late;
+    for (int asked = 0; asked < 3; ++asked) {
+        const double sent = server.now();
+        client.send(Op::Ping);
+        client.await(Op::Ping);
+        late.push_back(server.now() - sent);
+    }
+    EXPECT_THAT(late, testing::ElementsAre(testing::DoubleNear(2.375, 0.25), testing::DoubleNear(0.5, 0.25),
+                                           testing::DoubleNear(3, 0.25)));
+}
+
 TEST(LoopbackAccounts, OutliveTheServerAndATakenPortIsAnError)
 {
     const Options options{.database = Sandbox::root() + "/accounts.db"};

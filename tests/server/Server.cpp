@@ -162,6 +162,16 @@ void Server::transmit(Link& link, const Message& message)
             faults_.erase(fault);
             return action(link, message);
         }
+    }
+    deliver(link, message);
+}
+
+// A message meets one fault at most: one that a fault held or let by goes out as it stands.
+void Server::deliver(Link& link, const Message& message)
+{
+    if (!link.socket->isOpen())
+        return;
+    if (!link.isCompanion) {
         sent_.push_back(message);
         if (onSent)
             onSent(link.account, message);
@@ -288,7 +298,7 @@ void Server::delayWhen(std::function<bool(const Message&)> condition, double sec
                            ++heldBack_;
                            after(seconds, [this, link = link.shared_from_this(), message] {
                                --heldBack_;
-                               transmit(*link, message);
+                               deliver(*link, message);
                            });
                        }});
 }
@@ -297,7 +307,7 @@ void Server::before(Op op, std::function<void()> meanwhile)
 {
     faults_.push_back({isOf(op), [this, meanwhile = std::move(meanwhile)](Link& link, const Message& message) {
                            meanwhile();
-                           transmit(link, message);
+                           deliver(link, message);
                        }});
 }
 

@@ -153,7 +153,8 @@ public:
     void answer(Op request, Message reply);
     /// The next message of that kind is never sent.
     void withhold(Op op);
-    /// The next message of that kind is sent late, as it was when it was due, and others overtake it.
+    /// The next message of that kind is sent late, as it was when it was due, and others overtake it. Each delay holds
+    /// its own message.
     void delay(Op op, double seconds);
     /// The same for the first message to come for which this holds.
     void delayWhen(std::function<bool(const Message&)> condition, double seconds);
@@ -205,7 +206,9 @@ private:
     }
 
     void serve(Link& link, const Message& message);
+    /// Sends, unless a fault takes the message.
     void transmit(Link& link, const Message& message);
+    void deliver(Link& link, const Message& message);
     void close(Link& link);
     Link* linkOf(const Account& account) const;
 
