@@ -649,6 +649,17 @@ TEST_F(MoneyAcrossTrouble, ALevelUpWaitingBehindItsCreditIsToldAfterAReconnectio
     expectMoneyAndLevel(kGold + 50'000, kCoins + 500, 1);
 }
 
+TEST_F(MoneyAcrossTrouble, ANoticeBehindOneWhoseButtonOpensTheShopIsToldThere)
+{
+    enter(SceneId::MainLobby);
+    server.grant(Op::AdminMoneyChange, 0, 777);
+    server.grant(Op::FreeGold, 50'000);
+    answer("50.000");
+    app.waitForScene(SceneId::Shop);
+    EXPECT_THAT(readNotices(), testing::ElementsAre(HasSubstr("777")));
+    expectGoldAndCoins(kGold + 50'000, kCoins + 777);
+}
+
 // The wrong player.
 
 TEST_F(MoneyAcrossTrouble, ALevelUpReachedAfterSigningOutOpensNothingAndIsToldToNobody)

@@ -28,6 +28,12 @@ bool holdsNotices(SceneId id)
     return id == SceneId::Login || id == SceneId::Table;
 }
 
+/// A notice's dialog that the player has yet to close: waiting its turn, or shown, perhaps under another.
+bool isUnread(TDialog* dialog)
+{
+    return dialog && !dialog->isClosing();
+}
+
 /// 0 while nobody is.
 int32_t signedIn()
 {
@@ -193,9 +199,7 @@ void SceneManager::tell(PendingAction notice)
         if (std::ranges::find(before, dialog, &Retained<TDialog>::get) == before.end())
             told.dialogs.emplace_back(dialog);
     }
-    std::erase_if(told_, [](const Told& each) {
-        return std::ranges::none_of(each.dialogs, [](TDialog* dialog) { return dialog && dialog->isWaiting(); });
-    });
+    std::erase_if(told_, [](const Told& each) { return std::ranges::none_of(each.dialogs, isUnread); });
     if (!told.dialogs.empty())
         told_.push_back(std::move(told));
 }
@@ -252,10 +256,10 @@ void SceneManager::showScene(SceneState* state)
 void SceneManager::closeActiveScene()
 {
     previousId_ = active_->sceneId();
-    // The notices that wait for the player go on to the next scene: those whose dialogs have yet to show, and those
-    // of a scene that is left before it was up.
+    // The notices that wait for the player go on to the next scene: those whose dialogs the player has yet to close,
+    // as one under a notice whose button leads to another scene, and those of a scene that is left before it was up.
     for (Told& told : std::exchange(told_, {})) {
-        if (std::ranges::any_of(told.dialogs, [](TDialog* dialog) { return dialog && dialog->isWaiting(); }))
+        if (std::ranges::any_of(told.dialogs, isUnread))
             pendingActions_.push_back(std::move(told.notice));
     }
     active_->getState()->takePendingActions();

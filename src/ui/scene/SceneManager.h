@@ -43,7 +43,7 @@ public:
     /// A notice about money: runs it now or, on the login screen and at the table, once the next scene is up. It
     /// belongs to the player whose message is being handled (`Wallet::handling`), and waits for a scene of theirs;
     /// when that player is not the one signed in, nobody is told. A notice that waits outlives a change of scene: one
-    /// whose dialog is still waiting its turn when the scene goes is told on the next scene where notices show.
+    /// whose dialog the player has not closed when the scene goes is told on the next scene where notices show.
     void addPendingAction(Callback action);
 
     /// Scenes change without a transition.
