@@ -2,7 +2,6 @@
 
 #include "JavaHost.h"
 #include "app/GameApp.h"
-#include "ui/actions/Effects.h"
 #include "ui/scene/SceneManager.h"
 
 namespace tolvy {
@@ -52,9 +51,21 @@ TDialog* App::dialog() const
 
 TDialog* App::waitForDialog(double seconds)
 {
-    waitUntil([&] { return dialog() && dialog()->isVisible(); }, seconds, "a dialog");
-    runFor(Effects::kDialogSeconds + 2 * kFrame);
+    // Two frames more, for what its opening calls.
+    const auto isSettled = [&] {
+        const Weak<TDialog> shown = dialog();
+        if (!hasOpened(shown.get()))
+            return false;
+        runFor(2 * kFrame);
+        return shown && dialog() == shown.get() && hasOpened(shown.get());
+    };
+    waitUntil(isSettled, seconds, "a dialog");
     return dialog();
+}
+
+bool App::hasOpened(const TDialog* dialog)
+{
+    return dialog && dialog->isVisible() && (!dialog->getContent() || !dialog->getContent()->hasActions());
 }
 
 void App::waitForNoDialog(double seconds)

@@ -26,8 +26,11 @@ public:
 
     /// The dialog on top, or null.
     TDialog* dialog() const;
-    /// Until a dialog is on top and has finished opening.
+    /// Until a dialog is on top and has finished opening: the one on top then, since another may have come over the
+    /// first as it opened.
     TDialog* waitForDialog(double seconds = 30);
+    /// Whether it shows and has stopped growing, so that its buttons stay where a tap finds them.
+    static bool hasOpened(const TDialog* dialog);
     void waitForNoDialog(double seconds = 30);
     void waitForText(const std::string& part, double seconds = 30);
 };

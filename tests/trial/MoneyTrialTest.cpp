@@ -552,10 +552,15 @@ void MoneyTrial::close(TDialog* dialog, bool anyButton)
         if (!told_)
             tell(fmt::format("      with {}", button ? button->getName() : std::string("back")));
     }
-    if (button)
+    // A button moves while its dialog grows, and the finger would leave it; a notice that comes over it is read first.
+    if (button) {
+        until([&] { return !shown || App::hasOpened(shown.get()); }, "the dialog to open", kDialogCloses, dialog);
+        if (!shown)
+            return;
         app.tap(button);
-    else
+    } else {
         app.pressBack();
+    }
     try {
         app.waitUntil([&] { return !shown || !shown->getParent() || app.dialog() != shown.get(); }, kDialogCloses);
     } catch (const std::runtime_error&) {
@@ -942,14 +947,15 @@ void MoneyTrial::playAtTable()
             push(player, Message(Op::MoneyCredited).i64(0).i32(1'000 + pushes_++), "  coins credited");
             table.remove(server.player(), loopback::Leave::Idle);
         });
-        // A link that broke meanwhile takes the player to the main lobby instead.
-        until([&] { return app.sceneId() == SceneId::GameLobby || app.sceneId() == SceneId::MainLobby; },
-              "a lobby after the table");
+        // A link that broke meanwhile takes the player to the main lobby instead, and a notice held while the player
+        // sat there may lead on from either.
+        until([&] { return app.sceneId() != SceneId::Table; }, "a lobby after the table");
     } else {
         waitForResult();
         close(app.dialog());
         app.pressBack();
-        until([&] { return app.sceneId() == SceneId::GameLobby; }, "the lobby after the table");
+        // A notice held while the player sat there may lead on from the lobby.
+        until([&] { return app.sceneId() != SceneId::Table; }, "the lobby after the table");
     }
     // The room has only so many bots for the tables to come.
     for (const loopback::Seat& seat : table.seats) {
