@@ -41,11 +41,14 @@ TEST_P(Agreement, TheClientReadsAWholeGameAndAllowsEveryPlay)
     EXPECT_TRUE(server.player().hasPassword(login->loginPassword));
 
     CheckUpdatesCommand::send(ServerEntities::getInstance()->getVersions());
-    AutoFindTableCommand::send([](JoinTableData*) { GetGameTableInforCommand::send(); }, {});
     Retained<TableInfoData> info;
     Retained<DealCardsData> deal;
     Retained<FinishGameData> result;
-    ServerAPI::when(Event::TableInfo, [&](BufferReader* in) { info = TableInfoData::read(in); });
+    AutoFindTableCommand::send(
+        [&](JoinTableData*) {
+            GetGameTableInforCommand::send([&](BufferReader* in) { info = TableInfoData::read(in); });
+        },
+        {});
     ServerAPI::when(Event::DealCards, [&](BufferReader* in) { deal = DealCardsData::read(in); });
     ServerAPI::when(Event::FinishGame, [&](BufferReader* in) { result = FinishGameData::read(in); });
     app.waitUntil([&] { return deal != nullptr; });

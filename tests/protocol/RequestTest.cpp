@@ -113,7 +113,7 @@ std::vector<RequestCase> sessionAndTableRequests()
         {SEND(Discard, {}), 28, "00"},
         {SEND(Discard, {CardData::create(12), CardData::create(55)}), 28, "02 0c 37"},
         {SEND(Sync, 300, 2), 53, "2c 0002"},
-        {SEND(GetGameTableInfor), 59, ""},
+        {SEND(GetGameTableInfor, ok), 59, "", {{59, "ok"}}},
         {SEND(ContinueGame), 190, ""},
         {SEND(IngameIdle), 119, ""},
         {SEND(GetWaitingPlayers, NOTE(EACH(r, e->playerId, e->avatar))), 64, "",

@@ -2,6 +2,7 @@
 
 #include "core/session/Global.h"
 #include "core/text/R.h"
+#include "core/util/Formats.h"
 #include "ids/Text.h"
 #include "network/commands/ShopCommands.h"
 #include "table/TableScenario.h"
@@ -114,6 +115,20 @@ TEST_F(Recovery, TheLeaderHasNothingToBeatEvenIfTheServerStillNamesTheirPlay)
     waitUntilInStep();
     EXPECT_FALSE(app.isVisible("pass"));
     playShortGame(6, 7);
+}
+
+TEST_F(Recovery, TheTableDetailsAnsweredAfterAGoldPushKeepThePush)
+{
+    Table& table = server.openTable({});
+    server.delay(Op::TableInfo, 2);
+    launchAs([&](loopback::Account& player) { table.sit(player); }, SceneId::Table);
+    waitForRequest(Op::TableInfo);
+    server.grant(Op::FreeGold, 50'000);
+    app.waitUntil([&] { return !server.sent(Op::TableInfo).empty(); }, 5, "the table's details");
+    for (int round = 0; round < 2; ++round)
+        waitUntilIdle();
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), server.player().gold);
+    EXPECT_EQ(app.textOf("gold"), Formats::number(server.player().gold));
 }
 
 TEST_F(Recovery, ALinkThatBreaksDuringTheDealStillLetsThePlayerLeave)

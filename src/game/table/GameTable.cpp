@@ -138,7 +138,7 @@ void GameTable::whenTableInfoReturn(BufferReader* in)
     const Retained<TableInfoData> info = TableInfoData::read(in);
     closeResult(true);
     cancelScripts();
-    // The server's own figure, as it stood when it sent the table; what comes after it adds to it.
+    // The server's own figure as of when the details were asked; once the money has moved since, it is read instead.
     for (const TablePlayerData* player : info->players) {
         if (Global::getInstance()->isMe(player->playerId))
             Wallet::setGold(player->golds);

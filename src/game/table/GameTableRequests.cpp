@@ -51,7 +51,7 @@ void GameTable::sendGetTableInfo()
     preRegisterEvents();
     data_->reset();
     cancelScripts();
-    GetGameTableInforCommand::send();
+    GetGameTableInforCommand::send(guarded(this, [this](BufferReader* in) { whenTableInfoReturn(in); }));
 }
 
 void GameTable::sendSync()

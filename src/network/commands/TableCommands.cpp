@@ -29,9 +29,9 @@ void SyncCommand::send(int gameNumber, int index)
     Request(Event::Sync).write(static_cast<int8_t>(gameNumber), static_cast<int16_t>(index)).sendRedo();
 }
 
-void GetGameTableInforCommand::send()
+void GetGameTableInforCommand::send(Reply<BufferReader> told)
 {
-    Request(Event::GetTableInfo).send();
+    Request(Event::GetTableInfo, Answer::inTurn()).on(Event::TableInfo, std::move(told)).sendRedo();
 }
 
 void ContinueGameCommand::send()

@@ -33,9 +33,10 @@ struct SyncCommand {
     static void send(int gameNumber, int index);
 };
 
-/// Asks for the table's settings and players.
+/// Asks for the table's settings and players. They answer the request, so the gold that they state counts as of
+/// when it was asked.
 struct GetGameTableInforCommand {
-    static void send();
+    static void send(Reply<BufferReader> told);
 };
 
 /// Stays for the next game.
