@@ -13,6 +13,9 @@ struct Link : std::enable_shared_from_this<Link> {
     std::unique_ptr<Socket> socket;
     Account* account = nullptr;
     bool isCompanion = false;
+    /// What the action that a delay held a message of writes after it, which goes once that has gone.
+    std::shared_ptr<std::vector<Message>> followers;
+    int heldIn = 0;
 };
 
 namespace {
@@ -101,6 +104,7 @@ Server::~Server() = default;
 
 void Server::poll(double now)
 {
+    ++actions_;
     const double elapsed = std::exchange(hasPolled_, true) ? now - now_ : 0;
     now_ = now;
     while (auto socket = listener_ ? listener_->accept() : nullptr) {
@@ -116,11 +120,15 @@ void Server::poll(double now)
     }
     std::erase_if(links_, [](const auto& link) { return !link->socket->isOpen(); });
 
-    while (!timers_.empty() && timers_.begin()->first <= now)
+    while (!timers_.empty() && timers_.begin()->first <= now) {
+        ++actions_;
         timers_.extract(timers_.begin()).mapped()();
+    }
+    ++actions_;
     for (auto& [id, table] : tables_)
         table.tick(elapsed);
     accounts.save();
+    ++actions_;
 }
 
 void Server::after(double seconds, std::function<void()> action)
@@ -135,6 +143,7 @@ Handler Server::on(Op op, Handler handler)
 
 void Server::serve(Link& link, const Message& message)
 {
+    ++actions_;
     if (!link.isCompanion) {
         if (const auto unread = unread_.find(message.op); unread != unread_.end()) {
             unread_.erase(unread);
@@ -153,7 +162,7 @@ void Server::serve(Link& link, const Message& message)
 
 void Server::transmit(Link& link, const Message& message)
 {
-    if (!link.socket->isOpen())
+    if (!link.socket->isOpen() || follows(link, message))
         return;
     if (!link.isCompanion) {
         const auto fault = std::ranges::find_if(faults_, [&](const Fault& each) { return each.matches(message); });
@@ -169,7 +178,7 @@ void Server::transmit(Link& link, const Message& message)
 // A message meets one fault at most: one that a fault held or let by goes out as it stands.
 void Server::deliver(Link& link, const Message& message)
 {
-    if (!link.socket->isOpen())
+    if (!link.socket->isOpen() || follows(link, message))
         return;
     if (!link.isCompanion) {
         sent_.push_back(message);
@@ -177,6 +186,14 @@ void Server::deliver(Link& link, const Message& message)
             onSent(link.account, message);
     }
     link.socket->send(message);
+}
+
+bool Server::follows(Link& link, const Message& message) const
+{
+    if (!link.followers || link.heldIn != actions_)
+        return false;
+    link.followers->push_back(message);
+    return true;
 }
 
 // The link keeps its account, since a handler may be in the middle of using it.
@@ -296,9 +313,16 @@ void Server::delayWhen(std::function<bool(const Message&)> condition, double sec
 {
     faults_.push_back({std::move(condition), [this, seconds](Link& link, const Message& message) {
                            ++heldBack_;
-                           after(seconds, [this, link = link.shared_from_this(), message] {
+                           auto followers = std::make_shared<std::vector<Message>>();
+                           link.followers = followers;
+                           link.heldIn = actions_;
+                           after(seconds, [this, link = link.shared_from_this(), message, followers] {
                                --heldBack_;
+                               if (link->followers == followers)
+                                   link->followers.reset();
                                deliver(*link, message);
+                               for (const Message& next : *followers)
+                                   transmit(*link, next);
                            });
                        }});
 }

@@ -153,8 +153,9 @@ public:
     void answer(Op request, Message reply);
     /// The next message of that kind is never sent.
     void withhold(Op op);
-    /// The next message of that kind is sent late, as it was when it was due, and others overtake it. Each delay holds
-    /// its own message.
+    /// The next message of that kind is sent late, as it was when it was due, and others overtake it; but what the
+    /// same action writes after it on that link follows it, since one link keeps the order of what is written on it.
+    /// Each delay holds its own message.
     void delay(Op op, double seconds);
     /// The same for the first message to come for which this holds.
     void delayWhen(std::function<bool(const Message&)> condition, double seconds);
@@ -209,6 +210,8 @@ private:
     /// Sends, unless a fault takes the message.
     void transmit(Link& link, const Message& message);
     void deliver(Link& link, const Message& message);
+    /// Whether the message goes after one that a delay holds, as the same action wrote it later on that link.
+    bool follows(Link& link, const Message& message) const;
     void close(Link& link);
     Link* linkOf(const Account& account) const;
 
@@ -228,6 +231,8 @@ private:
     std::vector<Message> sent_;
     Account* player_ = nullptr;
     int heldBack_ = 0;
+    /// Counts the actions: the requests served, the timers run, and what a scenario does between polls.
+    int actions_ = 0;
 };
 
 } // namespace tolvy::loopback

@@ -163,7 +163,11 @@ TEST_F(VipCard, AnswersTheCardFirstAndCountsItsCoinsOnce)
 
 TEST_F(VipCard, CountsTheCoinsOnceWhenTheLevelUpOvertakesTheAnswer)
 {
-    server.delay(Op::CardTopUp, 1);
+    // The server writes the level-up before its answer.
+    server.before(Op::CardTopUp, [this] {
+        server.push(Message(Op::VipLevelUp).i8(1).i32(500));
+        server.withhold(Op::VipLevelUp);
+    });
     topUpToVip1();
     answer(kCardNotice);
     answer(kGift);
