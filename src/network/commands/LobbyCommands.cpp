@@ -54,7 +54,7 @@ void GetWaitingTablesCommand::send(Reply<BufferReader> listed)
 void FindTableCommand::send(int32_t tableId, Reply<RoomTableData> found, Reply<> missing)
 {
     // The lobby pushes a table's row with the same code, for a table that opens or changes its bet.
-    Request(Event::FindTable, Answer::inTurn().naming(Event::RoomTableUpdate, "GameTableData::tableId", tableId))
+    Request(Event::FindTable, Answer::inTurn().naming(Event::RoomTableUpdate, "RoomTableData::tableId", tableId))
         .on(Event::RoomTableUpdate, found)
         .on(Event::FindTableFailure, missing)
         .write(tableId)

@@ -69,6 +69,16 @@ protected:
         return codes;
     }
 
+    /// Lets an unanswered request run out of time, accepts the new connection that follows, and gives the codes of
+    /// what the client sends again.
+    Bytes timeOutAndResume()
+    {
+        driver.runFor(8.1);
+        EXPECT_EQ(awaitRetry()[2], 58);
+        peer.send(frame(58));
+        return awaitRecovery();
+    }
+
     void acceptLogin(std::optional<uint8_t> table = {})
     {
         LoginData* login = player();
@@ -185,11 +195,7 @@ TEST_F(ReconnectTest, AnUnansweredRequestIsSentAgainOverANewConnection)
     CommandUtil::sendRedo(Event::GetProfile, nullptr,
                           {{{99, [&](BufferReader*) { isAnswered = true; }}}, Answer::inTurn()});
     EXPECT_EQ(awaitFrame(), frame(99));
-    driver.runFor(8.1);
-
-    EXPECT_EQ(awaitRetry()[2], 58);
-    peer.send(frame(58));
-    EXPECT_THAT(awaitRecovery(), ElementsAre(99));
+    EXPECT_THAT(timeOutAndResume(), ElementsAre(99));
     peer.send(frame(99));
     await([&] { return isAnswered; });
 }
@@ -199,10 +205,7 @@ TEST_F(ReconnectTest, ARequestThatIsNeverAnsweredDoesNotHoldItsKindForTheRestOfT
     connect();
     CommandUtil::sendRedo(Event::GetProfile, payload(1), {{{99, [](BufferReader*) {}}}, Answer::inTurn()});
     EXPECT_EQ(awaitFrame(), frame(99, {1}));
-    driver.runFor(8.1);
-    EXPECT_EQ(awaitRetry()[2], 58);
-    peer.send(frame(58));
-    EXPECT_THAT(awaitRecovery(), ElementsAre(99)) << "sent again, and again never answered";
+    EXPECT_THAT(timeOutAndResume(), ElementsAre(99)) << "sent again, and again never answered";
     driver.runFor(8.1);
 
     enter(Place::Friends);
@@ -213,10 +216,7 @@ TEST_F(ReconnectTest, ARequestThatIsNeverAnsweredDoesNotHoldItsKindForTheRestOfT
     // The first answer on the link may be the left one's, late, and is taken for nobody's; this one's own time-out
     // then sends it again on a new link.
     peer.send(frame(99));
-    driver.runFor(8.1);
-    EXPECT_EQ(awaitRetry()[2], 58);
-    peer.send(frame(58));
-    EXPECT_THAT(awaitRecovery(), ElementsAre(99));
+    EXPECT_THAT(timeOutAndResume(), ElementsAre(99));
     peer.send(frame(99));
     await([&] { return isAnswered; });
 }
