@@ -88,7 +88,7 @@ TEST_P(Stub, AnswersTheLobby)
     const auto isSeated = [](JoinTableData* seat) { return seat->roomId == 1 && seat->tableId == 37; };
     AutoFindTableCommand::send(expect(isSeated), {});
     QuickPlayCommand::send(expect(isSeated), {});
-    JoinTableCommand::send(37, "", expect(isSeated), {});
+    JoinTableCommand::send(5, "", expect(isSeated), {});
     CreateTableCommand::send(CreateTableData::create(), expect(isSeated), {});
     JoinGameCommand::send(1, expect([](JoinGameData* game) { return game->gameId == 1; }));
     GetRoomTablesCommand::send(expectAny());

@@ -254,7 +254,7 @@ protected:
 
     PlayerInfo* player_ = Global::getInstance()->getPlayerInfo();
     Bytes frame_;
-    Replies replies_;
+    Replies replies_ = Replies::none();
 };
 
 TEST_F(Requests, SendTheAgreedBytesAndRouteTheirReplies)

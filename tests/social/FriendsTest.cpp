@@ -82,6 +82,38 @@ TEST_F(FriendsTest, AFriendRemovedLeavesTheListThoughTheCardClosedBeforeTheAnswe
     EXPECT_TRUE(app.isVisible(entryOf(lan)));
 }
 
+TEST_F(FriendsTest, AFriendshipAnsweredByAValueThatIsNotThePlayersIdStillTakes)
+{
+    const auto [mai, lan] = listTwoFriends();
+    // Nothing says that the answer's one value is the player's id: this server answers 1 for done.
+    const auto answersOne = [this](Op answer, bool isFriend) {
+        return [this, answer, isFriend](loopback::Request& in) {
+            std::set<int>& friends = server.state<loopback::Friendships>().of[in.player().id];
+            const int id = in.i32();
+            if (isFriend)
+                friends.insert(id);
+            else
+                friends.erase(id);
+            in.reply(Message(answer).i32(1));
+        };
+    };
+    server.on(Op::AddFriend, answersOne(Op::FriendAdded, true));
+    server.on(Op::RemoveFriend, answersOne(Op::FriendRemoved, false));
+
+    removeFromCard(mai);
+    app.waitFor("addFriend");
+    app.tap("addFriend");
+    app.waitFor("removeFriend");
+    app.tap("removeFriend");
+    app.waitFor("addFriend");
+    app.tap("close");
+    app.waitForNoDialog();
+    settle();
+    EXPECT_FALSE(app.isVisible(entryOf(mai)));
+    EXPECT_TRUE(app.isVisible(entryOf(lan)));
+    EXPECT_THAT(friendsOfPlayer(), testing::ElementsAre(lan.id));
+}
+
 TEST_F(FriendsTest, EveryFriendRemovedBeforeALinkBreaksIsRemovedAfterIt)
 {
     const auto [mai, lan] = listTwoFriends();

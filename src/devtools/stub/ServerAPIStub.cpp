@@ -45,7 +45,8 @@ void ServerAPIStub::process(NetworkCommand* command, Replies replies)
     debug("event sent: %s", Events::getName(code));
     if (!hasScenario(code))
         return debug("event callback not found %d-%s", int{code}, Events::getName(code));
-    ServerAPI::addPendingEvents(command, std::move(replies));
+    // Its answers are to this request and no other, so whatever they name, they are taken in turn.
+    ServerAPI::addPendingEvents(command, {std::move(replies.handlers), Answer::inTurn()});
     // A copy, because a scenario may replace itself.
     const Scenario scenario = scenarios_.at(code);
     scenario(make<BufferReader>(*command->getEvent()));

@@ -68,24 +68,13 @@ void ServerAPIStub::initLobbyStubs()
     });
     answer(Event::GetRoomTables, Event::RoomTablesUpdate, StubData::getRoomTableListData);
     answer(Event::GetRoomVips, Event::RoomVipsUpdate, StubData::getRoomVipListData);
-    for (const Event request : {Event::CreateTable, Event::QuickPlay})
+    for (const Event request : {Event::CreateTable, Event::QuickPlay, Event::JoinTable})
         answer(request, Event::JoinTableSuccess, StubData::getJoinTableData);
-    // A seat names the table that was asked for.
-    on(Event::JoinTable, [](BufferReader* in) {
-        JoinTableData* seat = StubData::getJoinTableData();
-        seat->tableId = in->readInt();
-        respondWith(Event::JoinTableSuccess, seat);
-    });
 }
 
 void ServerAPIStub::initProfileStubs()
 {
-    // A profile names the player that was asked for.
-    on(Event::GetProfile, [](BufferReader* in) {
-        ProfileData* profile = StubData::getProfile();
-        profile->playerId = in->readInt();
-        respondWith(Event::GetProfile, profile);
-    });
+    answer(Event::GetProfile, Event::GetProfile, StubData::getProfile);
 }
 
 void ServerAPIStub::initMaNhanQuaStubs()

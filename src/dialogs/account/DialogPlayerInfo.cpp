@@ -206,8 +206,9 @@ void DialogPlayerInfo::setFriend(bool isFriend)
         profile_->isFriend = isFriend;
         showButtons();
     });
-    // What the server did holds though the card has closed: a list that hears through it follows.
-    const auto answered = [shown, changed = friendshipChanged_, isFriend](int32_t player) {
+    // What the server did holds though the card has closed: a list that hears through it follows. The answer's value
+    // need not be the player's id, so it is the player asked about.
+    const auto answered = [shown, changed = friendshipChanged_, isFriend, player = profile_->playerId](int32_t) {
         shown();
         callIfSet(changed, player, isFriend);
     };

@@ -54,7 +54,7 @@ void GetWaitingTablesCommand::send(Reply<BufferReader> listed)
 void FindTableCommand::send(int32_t tableId, Reply<RoomTableData> found, Reply<> missing)
 {
     // The lobby pushes a table's row with the same code, for a table that opens or changes its bet.
-    Request(Event::FindTable, Answer::inTurn().naming(Event::RoomTableUpdate, tableId))
+    Request(Event::FindTable, Answer::inTurn().naming(Event::RoomTableUpdate, "RoomTableData::tableId", tableId))
         .on(Event::RoomTableUpdate, found)
         .on(Event::FindTableFailure, missing)
         .write(tableId)
@@ -65,7 +65,7 @@ void JoinTableCommand::send(int32_t tableId, const std::string& password, Reply<
                             Reply<JoinTableFailedData> refused)
 {
     // Someone sitting down at the own table is pushed with the same code; the answer names the table after the room.
-    Request(Event::JoinTable, Answer::inTurn().naming(Event::JoinTableSuccess, tableId, 1))
+    Request(Event::JoinTable, Answer::inTurn().naming(Event::JoinTableSuccess, "JoinTableData::tableId", tableId, 1))
         .on(Event::JoinTableSuccess, joined)
         .on(Event::JoinTableFailure, refused)
         .write(tableId, password)

@@ -13,12 +13,15 @@ constexpr int kChangesName = 4;
 
 void GetProfileCommand::send(int32_t playerId, Reply<ProfileData> received)
 {
-    Request(Event::GetProfile, Answer::naming(playerId)).on(Event::GetProfile, received).write(playerId).sendRedo();
+    Request(Event::GetProfile, Answer::naming("ProfileData::playerId", playerId))
+        .on(Event::GetProfile, received)
+        .write(playerId)
+        .sendRedo();
 }
 
 void GetProfileOverviewCommand::send(int32_t playerId, Reply<PlayerProfileData> received)
 {
-    Request(Event::GetProfileOverview, Answer::naming(playerId))
+    Request(Event::GetProfileOverview, Answer::naming("PlayerProfileData::playerId", playerId))
         .on(Event::GetProfileOverview, received)
         .write(playerId)
         .sendRedo();

@@ -3,10 +3,13 @@
 #include "network/connection/CommandUtil.h"
 #include "network/wire/Events.h"
 
+#include <cassert>
+
 namespace tolvy {
 
 Request& Request::on(Event reply, Reply<BufferReader> handler)
 {
+    assert(isAnswered_ && "a request that waits for a reply states which messages answer it");
     replies_.handlers[Events::get(reply)] = std::move(handler);
     return *this;
 }

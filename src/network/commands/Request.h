@@ -14,7 +14,10 @@ namespace tolvy {
 /// decoded.
 class Request {
 public:
-    explicit Request(Event event, Answer answer = {}) : event_(event), replies_{{}, std::move(answer)} {}
+    /// For a request that waits for no reply.
+    explicit Request(Event event) : event_(event), replies_(Replies::none()) {}
+    /// For one that does: its rule says which messages answer it.
+    Request(Event event, Answer answer) : event_(event), replies_{{}, std::move(answer)}, isAnswered_(true) {}
 
     Request& on(Event reply, Reply<BufferReader> handler);
     Request& on(Event reply, const Reply<>& callback);
@@ -90,6 +93,7 @@ public:
 private:
     Event event_;
     Replies replies_;
+    bool isAnswered_ = false;
     BufferWriter payload_;
 };
 

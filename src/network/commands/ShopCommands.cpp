@@ -12,7 +12,8 @@ namespace {
 /// said how many, any level-up but the one that a coin credit brings (`MoneyRequests::isUnasked`).
 Answer verifiedBy(int32_t coins)
 {
-    return coins > 0 ? Answer::inTurn().naming(Event::VipLevelUp, coins, sizeof(int8_t)) : Answer::inTurn();
+    return coins > 0 ? Answer::inTurn().naming(Event::VipLevelUp, "the level-up's coins", coins, sizeof(int8_t))
+                     : Answer::inTurn();
 }
 
 void verify(Request& request, Event event, const ValueReply<int32_t>& credited, const Reply<>& refused,

@@ -70,9 +70,10 @@ void SearchFriendNearbyCommand::send(float longitude, float latitude, int64_t mi
         .sendRedo();
 }
 
+// The answers to a friend added or removed are one value each, which need not be the player's id.
 void RequestFriendCommand::send(int32_t playerId, ValueReply<int32_t> added)
 {
-    Request(Event::RequestFriend, Answer::naming(playerId))
+    Request(Event::RequestFriend, Answer::inTurn())
         .onValues(Event::RequestFriendSuccess, added)
         .write(playerId)
         .sendRedo();
@@ -80,7 +81,7 @@ void RequestFriendCommand::send(int32_t playerId, ValueReply<int32_t> added)
 
 void RemoveFriendCommand::send(int32_t playerId, ValueReply<int32_t> removed)
 {
-    Request(Event::RemoveFriend, Answer::naming(playerId))
+    Request(Event::RemoveFriend, Answer::inTurn())
         .onValues(Event::RemoveFriendSuccess, removed)
         .write(playerId)
         .sendRedo();

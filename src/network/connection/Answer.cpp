@@ -1,21 +1,23 @@
 #include "network/connection/Answer.h"
 
+#include "core/util/Log.h"
+
 #include "network/wire/BKEvent.h"
 #include "network/wire/BufferReader.h"
 #include "network/wire/Events.h"
 
 namespace tolvy {
 
-Answer Answer::naming(int32_t subject, int atByte)
+Answer Answer::naming(const char* field, int32_t subject, int atByte)
 {
     Answer answer;
-    answer.everyCode_ = Subject{subject, atByte};
+    answer.everyCode_ = Subject{field, subject, atByte};
     return answer;
 }
 
-Answer Answer::naming(Event code, int32_t subject, int atByte) &&
+Answer Answer::naming(Event code, const char* field, int32_t subject, int atByte) &&
 {
-    byCode_[Events::get(code)] = {subject, atByte};
+    byCode_[Events::get(code)] = {field, subject, atByte};
     return std::move(*this);
 }
 
@@ -34,7 +36,13 @@ bool Answer::accepts(const BKEvent& message) const
     BufferReader in(message);
     for (int skipped = 0; skipped < subject->atByte; ++skipped)
         in.readByte();
-    return in.remaining() >= sizeof(int32_t) && in.readInt() == subject->id;
+    if (in.remaining() < sizeof(int32_t))
+        return false;
+    if (const int32_t named = in.readInt(); named != subject->id) {
+        debug("Answer: %s %d is not %d", subject->field, named, subject->id);
+        return false;
+    }
+    return true;
 }
 
 bool Answer::isConfusedWith(const Answer& other, int8_t code) const

@@ -15,22 +15,20 @@ class BKEvent;
 /// both as a reply and as a push, so each request says how its own answer is told from a push and from the answer to
 /// another request of its kind:
 /// - `inTurn`: nothing in the reply tells two requests apart. Of the requests that wait for a code, one is in flight
-///   at a time; the next is sent once the first is answered, lost with the link, or out of time.
-/// - `naming`: the reply names the request's subject (a player, a table), and only a message that names it answers
-///   the request; any other goes on to the scene or the application, as a push. Two requests that name the same
-///   subject still go in turn.
-/// A request whose scene or dialog is gone stays in flight without its handlers, so that its late answer is dropped
-/// rather than taken by the next request of its kind.
+///   at a time; the next is sent once the first is answered, lost with the link, or its turn is over.
+/// - `naming`: the reply's record has a field that is the request's subject (a player's id, a table's), and only a
+///   message that names it answers the request; any other goes on to the scene or the application, as a push. Two
+///   requests that name the same subject still go in turn. A value that the record does not say is that id is no
+///   subject: such a request goes in turn.
+/// There is no default: every request that waits for a reply states its rule.
 class Answer {
 public:
-    /// The same as `inTurn`; for a request that waits for no reply, the rule says nothing.
-    Answer() = default;
     static Answer inTurn() { return {}; }
-    /// Every reply code names the subject: an int32 that many bytes into the payload.
-    static Answer naming(int32_t subject, int atByte = 0);
+    /// Every reply code names the subject: the record's `field`, an int32 that many bytes into the payload.
+    static Answer naming(const char* field, int32_t subject, int atByte = 0);
     /// A message of `code` answers only when it names the subject, for a reply code that a push shares; the request's
     /// other codes answer it as `inTurn` has it.
-    Answer naming(Event code, int32_t subject, int atByte = 0) &&;
+    Answer naming(Event code, const char* field, int32_t subject, int atByte = 0) &&;
 
     /// Whether a message of one of the request's codes is its answer.
     bool accepts(const BKEvent& message) const;
@@ -39,10 +37,12 @@ public:
 
 private:
     struct Subject {
+        const char* field;
         int32_t id;
         int atByte;
     };
 
+    Answer() = default;
     const Subject* subjectOf(int8_t code) const;
 
     std::optional<Subject> everyCode_;
@@ -51,6 +51,9 @@ private:
 
 /// What a request waits for: its handlers by reply code, and which messages answer it.
 struct Replies {
+    /// For a request that waits for no reply, where the rule says nothing.
+    static Replies none() { return {{}, Answer::inTurn()}; }
+
     HandlerMap handlers;
     Answer answer;
 };

@@ -27,22 +27,10 @@ NetworkCommand* commandForNetwork(CommandUtil::Header header, BufferWriter* writ
     return interceptor() && interceptor()(command, replies) ? nullptr : command;
 }
 
-void sendNow(CommandUtil::Header header, BufferWriter* writer, Replies replies, float timeout,
-             std::function<void()> onTimeout, Redo redo, std::function<void()> onLost = {},
-             LevelUp levelUp = LevelUp::Unrelated, std::function<void()> onSent = {})
+void sendNow(CommandUtil::Header header, BufferWriter* writer, Replies replies, Waiting waiting)
 {
-    const Retained<NetworkCommand> command = commandForNetwork(header, writer, replies);
-    if (!command)
-        return;
-    const auto send = [command, timeout, onTimeout, redo, onLost, onSent](Replies inTurn) {
-        if (onSent)
-            onSent();
-        command->send(std::move(inTurn), timeout, onTimeout, redo, onLost);
-    };
-    if (levelUp == LevelUp::Unrelated)
-        send(std::move(replies));
-    else
-        MoneyRequests::send(levelUp, send, std::move(replies), onLost);
+    if (NetworkCommand* command = commandForNetwork(header, writer, replies))
+        command->send(std::move(replies), std::move(waiting));
 }
 
 } // namespace
@@ -72,27 +60,27 @@ NetworkCommand* CommandUtil::createCommand(Header header, BufferWriter* writer)
 void CommandUtil::send(Header header, BufferWriter* writer, Replies replies, float timeout,
                        std::function<void()> onTimeout)
 {
-    sendNow(header, writer, std::move(replies), timeout, std::move(onTimeout), Redo::No);
+    sendNow(header, writer, std::move(replies), {timeout, std::move(onTimeout)});
 }
 
 void CommandUtil::sendRedo(Header header, BufferWriter* writer, Replies replies, float timeout,
                            std::function<void()> onTimeout)
 {
-    sendNow(header, writer, std::move(replies), timeout, std::move(onTimeout), Redo::Yes);
+    sendNow(header, writer, std::move(replies), {timeout, std::move(onTimeout), Redo::Yes});
 }
 
 void CommandUtil::sendMoney(Header header, BufferWriter* writer, Replies replies, float timeout,
                             std::function<void()> onTimeout, std::function<void()> onLost, LevelUp levelUp)
 {
-    sendNow(header, writer, std::move(replies), timeout, std::move(onTimeout), Redo::Money,
-            MoneyRequests::whenLost(std::move(onLost)), levelUp);
+    sendNow(header, writer, std::move(replies),
+            {timeout, std::move(onTimeout), Redo::Money, MoneyRequests::whenLost(std::move(onLost)), levelUp});
 }
 
 void CommandUtil::sendKept(Header header, BufferWriter* writer, Replies replies, Redo redo,
                            std::function<void()> onDropped, LevelUp levelUp, std::function<void()> onSent)
 {
-    sendNow(header, writer, std::move(replies), kDefaultTimeout, {}, redo, std::move(onDropped), levelUp,
-            std::move(onSent));
+    sendNow(header, writer, std::move(replies),
+            {kDefaultTimeout, {}, redo, std::move(onDropped), levelUp, std::move(onSent)});
 }
 
 void CommandUtil::sendReset(Header header, BufferWriter* writer, Replies replies,
@@ -108,7 +96,7 @@ void CommandUtil::sendReset(Header header, BufferWriter* writer, Replies replies
 
     const float replyTimeout = timeout == kDefaultTimeout ? kNoTimeout : timeout;
     auto connected = [command, replies = std::move(replies), replyTimeout, onTimeout = std::move(onTimeout)] {
-        command->send(replies, replyTimeout, onTimeout, Redo::No);
+        ServerAPI::open(command, replies, {replyTimeout, onTimeout});
     };
     auto failed = [onConnectFailure = std::move(onConnectFailure)](ConnectFailure failure) {
         // The server may have moved, and the web settings would say where to.

@@ -8,10 +8,6 @@ namespace tolvy {
 
 class BufferWriter;
 
-/// How a request stands to a level-up (131), which names neither the top-up that led to it nor its player: the answer
-/// to a card may be followed by one, and a purchase's verification may be answered by one (`MoneyRequests::send`).
-enum class LevelUp { Unrelated, MayFollow, MayAnswer };
-
 /// Frames a payload and sends it in one of three modes, with the replies that it waits for. A writer is only read, and
 /// null stands for an empty payload.
 class CommandUtil {
@@ -32,10 +28,10 @@ public:
     static NetworkPackage* createPackage(Header header, BufferWriter* writer);
     static NetworkCommand* createCommand(Header header, BufferWriter* writer);
 
-    static void send(Header header, BufferWriter* writer = nullptr, Replies replies = {},
+    static void send(Header header, BufferWriter* writer = nullptr, Replies replies = Replies::none(),
                      float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});
     /// As `send`, and again after a reconnection while no reply has come.
-    static void sendRedo(Header header, BufferWriter* writer = nullptr, Replies replies = {},
+    static void sendRedo(Header header, BufferWriter* writer = nullptr, Replies replies = Replies::none(),
                          float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});
     /// As `send`, for a request that moves money: see `Redo::Money`.
     /// `onLost` is called once the balances have come, when the link dropped before the reply.
@@ -50,7 +46,7 @@ public:
                          std::function<void()> onDropped, LevelUp levelUp = LevelUp::Unrelated,
                          std::function<void()> onSent = {});
     /// Closes the connection and sends over a new one. Here the default is to wait for the reply without time-out.
-    static void sendReset(Header header, BufferWriter* writer = nullptr, Replies replies = {},
+    static void sendReset(Header header, BufferWriter* writer = nullptr, Replies replies = Replies::none(),
                           ConnectFailureHandler onConnectFailure = {}, float timeout = kDefaultTimeout,
                           std::function<void()> onTimeout = {});
 };

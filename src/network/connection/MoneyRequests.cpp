@@ -9,7 +9,6 @@
 #include "network/wire/BufferReader.h"
 #include "network/wire/Events.h"
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,24 +18,10 @@
 namespace tolvy {
 namespace {
 
-/// A top-up that waits for its turn.
-struct Waiting {
-    LevelUp levelUp;
-    std::function<void()> send;
-    std::function<void()> dropped;
-};
-
 struct Book {
     /// The players whose requests lost their replies with the link, and what those asked to be called once the
     /// balances are in (possibly empty).
     std::map<int32_t, std::vector<std::function<void()>>> owed;
-
-    /// The cards that a level-up may still follow.
-    int cardsInFlight = 0;
-    bool isPurchaseInFlight = false;
-    std::deque<Waiting> waiting;
-    /// Counts the links, so that a card answered on a link that has gone frees nothing.
-    int link = 0;
 
     /// The coins of each credit whose level-up may still come, oldest first.
     std::vector<int32_t> credits;
@@ -46,38 +31,6 @@ Book& book()
 {
     static auto* shared = new Book;
     return *shared;
-}
-
-bool mayGo(LevelUp levelUp)
-{
-    return !book().isPurchaseInFlight && (levelUp == LevelUp::MayFollow || book().cardsInFlight == 0);
-}
-
-void sendWaiting()
-{
-    while (!book().waiting.empty() && mayGo(book().waiting.front().levelUp)) {
-        const Waiting next = std::move(book().waiting.front());
-        book().waiting.pop_front();
-        if (next.levelUp == LevelUp::MayFollow)
-            ++book().cardsInFlight;
-        else
-            book().isPurchaseInFlight = true;
-        next.send();
-    }
-}
-
-/// Once a read asked after the answer is in, a level-up that followed the answer has come too.
-void answeredInTurn(LevelUp levelUp)
-{
-    Wallet::afterNextRead([levelUp, link = book().link] {
-        if (link != book().link)
-            return;
-        if (levelUp == LevelUp::MayFollow)
-            --book().cardsInFlight;
-        else
-            book().isPurchaseInFlight = false;
-        sendWaiting();
-    });
 }
 
 } // namespace
@@ -140,8 +93,7 @@ bool MoneyRequests::isUnasked(const BKEvent& event)
 
 bool MoneyRequests::awaitsAnything(int32_t player)
 {
-    return book().owed.contains(player) || !book().waiting.empty() || ServerAPI::awaitsMoney() ||
-           PaidPurchases::awaits(player);
+    return book().owed.contains(player) || ServerAPI::awaitsMoney() || PaidPurchases::awaits(player);
 }
 
 void MoneyRequests::balancesIn(int64_t gold, int32_t coins, bool isLevelUpOwed)
@@ -160,37 +112,11 @@ void MoneyRequests::balancesIn(int64_t gold, int32_t coins, bool isLevelUpOwed)
     }
 }
 
-void MoneyRequests::send(LevelUp levelUp, std::function<void(Replies)> send, Replies replies,
-                         std::function<void()> dropped)
-{
-    for (auto& [code, handler] : replies.handlers) {
-        handler = [levelUp, handler = std::move(handler)](BufferReader* in) {
-            if (handler)
-                handler(in);
-            answeredInTurn(levelUp);
-        };
-    }
-    // It is sent as the message of the record under which it was asked for, whenever its turn comes.
-    book().waiting.push_back({levelUp,
-                              [owner = Wallet::handling(), send = std::move(send), replies = std::move(replies)] {
-                                  Wallet::handle(owner, [&] { send(replies); });
-                              },
-                              std::move(dropped)});
-    sendWaiting();
-}
-
 void MoneyRequests::linkLost()
 {
-    ++book().link;
     // A level-up still to come is lost with the link too.
     book().credits.clear();
-    book().cardsInFlight = 0;
-    book().isPurchaseInFlight = false;
-    std::vector<std::function<void()>> dropped;
-    for (Waiting& waiting : std::exchange(book().waiting, {}))
-        dropped.push_back(std::move(waiting.dropped));
-    for (auto& drop : ServerAPI::linkLost())
-        dropped.push_back(std::move(drop));
+    const auto dropped = ServerAPI::linkLost();
     if (!dropped.empty())
         info("MoneyRequests::linkLost %d unanswered", dropped.size());
     for (const auto& drop : dropped) {

@@ -44,14 +44,6 @@ public:
     /// show a VIP level that the player has not been told of yet.
     static void balancesIn(int64_t gold, int32_t coins, bool isLevelUpOwed);
 
-    /// A level-up names neither the top-up that led to it nor its player, so a purchase, which may take one as its
-    /// answer, is never in flight beside another top-up: cards go together, and a purchase alone. A top-up's turn
-    /// ends once it is answered and a read asked after that answer is in, by which time a level-up that followed the
-    /// answer has come too. `send` sends the request with these replies, in order; `dropped` is called when the link
-    /// drops while it waits.
-    static void send(LevelUp levelUp, std::function<void(Replies)> send, Replies replies,
-                     std::function<void()> dropped);
-
     /// The link has dropped, or is about to be replaced.
     static void linkLost();
     /// The link is back and a player is signed in, the same or another.

@@ -23,10 +23,9 @@ void NetworkCommand::enqueue()
     NetworkManager::getInstance()->enqueue(this);
 }
 
-void NetworkCommand::send(Replies replies, float timeout, std::function<void()> onTimeout, Redo redo,
-                          std::function<void()> onLost)
+void NetworkCommand::send(Replies replies, Waiting waiting)
 {
-    ServerAPI::send(this, std::move(replies), timeout, std::move(onTimeout), redo, std::move(onLost));
+    ServerAPI::send(this, std::move(replies), std::move(waiting));
 }
 
 } // namespace tolvy

@@ -26,6 +26,26 @@ enum class Redo {
     Balances,
 };
 
+/// How a request stands to a level-up (131), which names neither the top-up that led to it nor its player: the answer
+/// to a card may be followed by one, and a purchase's verification may be answered by one. So a purchase is never in
+/// flight beside another top-up, and cards go together. A top-up's turn ends once it is answered and a read asked after
+/// that answer is in, by which time a level-up that followed the answer has come too.
+enum class LevelUp { Unrelated, MayFollow, MayAnswer };
+
+/// How a request waits for its replies, besides which messages answer it.
+struct Waiting {
+    /// `kDefaultTimeout` is the settings' reply time-out; `kNoTimeout` is none, though its turn still ends then.
+    float timeout = kDefaultTimeout;
+    /// Called once the time is up, in place of a reconnection. The request goes on waiting, but lets the next go.
+    std::function<void()> onTimeout;
+    Redo redo = Redo::No;
+    /// For a request that outlives its scene: called at once when the link drops before the reply.
+    std::function<void()> onLost;
+    LevelUp levelUp = LevelUp::Unrelated;
+    /// Called as it goes, which may be after it has waited its turn, as the message of the record it was asked under.
+    std::function<void()> onSent;
+};
+
 /// A piece of work for the output thread.
 class Command : public Ref {
 public:
@@ -44,8 +64,7 @@ public:
     bool process(SocketClient& client) override;
     void enqueue();
     /// Queues the message, now or when its turn comes, and makes it a pending request if it has handlers.
-    void send(Replies replies, float timeout, std::function<void()> onTimeout, Redo redo,
-              std::function<void()> onLost = {});
+    void send(Replies replies, Waiting waiting);
 
 private:
     const Retained<BKEvent> event_;

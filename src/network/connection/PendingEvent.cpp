@@ -8,12 +8,15 @@
 
 namespace tolvy {
 
-PendingEvent::PendingEvent(NetworkCommand* command, Replies replies, Redo redo, Wallet::Stamp owner)
+PendingEvent::PendingEvent(NetworkCommand* command, Replies replies, Waiting waiting, Wallet::Stamp owner,
+                           float turnSeconds)
     : command_(command),
       handlers_(std::move(replies.handlers)),
       answer_(std::move(replies.answer)),
-      redo_(redo),
-      owner_(owner)
+      waiting_(std::move(waiting)),
+      owner_(owner),
+      turnSeconds_(turnSeconds),
+      start_(GameTime::getTime())
 {}
 
 int8_t PendingEvent::getCode() const
@@ -34,6 +37,10 @@ bool PendingEvent::isAnsweredBy(const BKEvent& event) const
 
 bool PendingEvent::isConfusedWith(const PendingEvent& other) const
 {
+    const LevelUp mine = waiting_.levelUp;
+    const LevelUp theirs = other.waiting_.levelUp;
+    if (awaitsLevelUp() && other.awaitsLevelUp() && (mine == LevelUp::MayAnswer || theirs == LevelUp::MayAnswer))
+        return true;
     return std::ranges::any_of(handlers_, [&](const auto& entry) {
         return other.findHandler(entry.first) && answer_.isConfusedWith(other.answer_, entry.first);
     });
@@ -49,35 +56,38 @@ bool PendingEvent::isSameAs(const PendingEvent& other) const
 HandlerMap PendingEvent::abandon()
 {
     isAbandoned_ = true;
-    onTimeout_ = {};
-    onLost_ = {};
+    clearTimeout();
+    waiting_.onTimeout = {};
+    waiting_.onLost = {};
+    waiting_.onSent = {};
     HandlerMap handlers;
     for (auto& [code, handler] : handlers_)
         handlers[code] = std::exchange(handler, {});
     return handlers;
 }
 
-void PendingEvent::setTimeout(float seconds, std::function<void()> onTimeout)
+bool PendingEvent::isTurnOver() const
 {
-    start_ = GameTime::getTime();
-    timeout_ = seconds;
-    onTimeout_ = std::move(onTimeout);
+    return holdsTurn_ && !hasTimedOut() && start_ + turnSeconds_ < GameTime::getTime();
 }
 
 bool PendingEvent::hasTimedOut() const
 {
-    return timeout_ > 0 && start_ + timeout_ < GameTime::getTime();
+    return waiting_.timeout > 0 && start_ + waiting_.timeout < GameTime::getTime();
 }
 
 void PendingEvent::sentOn(int link)
 {
     start_ = GameTime::getTime();
     link_ = link;
+    holdsTurn_ = true;
 }
 
-void PendingEvent::resend(int link)
+void PendingEvent::go(int link)
 {
     sentOn(link);
+    if (const auto sent = std::exchange(waiting_.onSent, {}))
+        Wallet::handle(owner_, sent);
     command_->enqueue();
 }
 

@@ -1,6 +1,5 @@
 #include "network/connection/ServerAPI.h"
 
-#include "core/session/Global.h"
 #include "core/settings/AppSettings.h"
 #include "core/util/Log.h"
 #include "network/connection/MoneyRequests.h"
@@ -16,16 +15,23 @@
 namespace tolvy {
 namespace {
 
+using Requests = std::vector<Retained<PendingEvent>>;
+
 /// The handlers of the server's events: the scene's, the application's, and those of the requests.
 struct Routes {
     HandlerMap sceneEvents;
     HandlerMap globalEvents;
     /// The requests on their way, oldest first.
-    std::vector<Retained<PendingEvent>> pendingEvents;
+    Requests pendingEvents;
     /// The requests that wait for their turn, oldest first.
-    std::vector<Retained<PendingEvent>> waitingEvents;
+    Requests waitingEvents;
+    /// Answered top-ups whose level-up may still come: they hold the turn of the others until a read asked after
+    /// their answer is in.
+    Requests settling;
     /// Counts the links lost.
     int link = 0;
+    /// Whether the request that opens the session on this link has been answered: until then nothing else goes.
+    bool isSessionOpen = true;
 };
 
 Routes& routes()
@@ -40,28 +46,46 @@ void call(const Handler& handler, const BKEvent& event)
         handler(make<BufferReader>(event));
 }
 
-/// Sends the requests whose turn has come: those that no request on its way, nor one older than them that waits,
-/// could be confused with.
+/// Sends the requests whose turn has come: those that no request on its way or settling, nor one older than them that
+/// waits, could be confused with.
 void sendWhoseTurnHasCome()
 {
     auto& waiting = routes().waitingEvents;
-    for (size_t index = 0; index < waiting.size();) {
+    for (size_t index = 0; routes().isSessionOpen && index < waiting.size();) {
         const Retained<PendingEvent> request = waiting[index];
         const auto isConfused = [&](const auto& other) { return request->isConfusedWith(*other); };
         const auto holdsTurn = [&](const auto& other) {
             return other->holdsTurn() && other->getLink() == routes().link && isConfused(other);
         };
         if (std::ranges::any_of(routes().pendingEvents, holdsTurn) ||
+            std::ranges::any_of(routes().settling, isConfused) ||
             std::any_of(waiting.begin(), waiting.begin() + static_cast<ptrdiff_t>(index), isConfused)) {
             ++index;
             continue;
         }
         waiting.erase(waiting.begin() + static_cast<ptrdiff_t>(index));
-        routes().pendingEvents.push_back(request);
-        request->resend(routes().link);
+        if (!request->waitsForNothing())
+            routes().pendingEvents.push_back(request);
+        // One that waits for nothing is the player's word, and no other player's.
+        if (!request->waitsForNothing() || request->getOwner().player == Wallet::signedIn().player)
+            request->go(routes().link);
     }
 }
 
+/// A top-up's turn goes on until a read asked after its answer is in, so that the level-up that may follow the answer
+/// has come too.
+void settle(const Retained<PendingEvent>& answered)
+{
+    routes().settling.push_back(answered);
+    Wallet::afterNextRead([answered, link = routes().link] {
+        if (link != routes().link)
+            return;
+        std::erase(routes().settling, answered);
+        sendWhoseTurnHasCome();
+    });
+}
+
+/// Whether the message was a request's answer, and that request's own handler took it.
 bool routeToRequest(const BKEvent& event)
 {
     auto& pending = routes().pendingEvents;
@@ -70,18 +94,23 @@ bool routeToRequest(const BKEvent& event)
         return false;
     const Retained<PendingEvent> answered = *found;
     pending.erase(found);
-    sendWhoseTurnHasCome();
+    if (answered->isSessionOpener() && answered->getLink() == routes().link)
+        routes().isSessionOpen = true;
     // That of a request whose scene has gone is nobody's answer, and goes where a push of its code goes.
-    if (answered->isAbandoned())
-        return false;
-    const Handler& handler = *answered->findHandler(event.getType());
-    if (answered->movesMoney())
-        MoneyRequests::answered(answered->getOwner(), handler, make<BufferReader>(event));
-    else if (answered->getOwner().player == 0)
-        call(handler, event);
-    else
-        Wallet::handle(answered->getOwner(), [&] { call(handler, event); });
-    return true;
+    const bool isTaken = !answered->isAbandoned();
+    if (isTaken) {
+        if (answered->awaitsLevelUp())
+            settle(answered);
+        const Handler& handler = *answered->findHandler(event.getType());
+        if (answered->movesMoney())
+            MoneyRequests::answered(answered->getOwner(), handler, make<BufferReader>(event));
+        else if (answered->getOwner().player == 0)
+            call(handler, event);
+        else
+            Wallet::handle(answered->getOwner(), [&] { call(handler, event); });
+    }
+    sendWhoseTurnHasCome();
+    return isTaken;
 }
 
 bool routeTo(const HandlerMap& handlers, const BKEvent& event)
@@ -94,25 +123,23 @@ bool routeTo(const HandlerMap& handlers, const BKEvent& event)
     return true;
 }
 
-Retained<PendingEvent> makeRequest(NetworkCommand* command, Replies replies, float timeout,
-                                   std::function<void()> onTimeout, Redo redo, std::function<void()> onLost)
+Retained<PendingEvent> makeRequest(NetworkCommand* command, Replies replies, Waiting waiting)
 {
-    if (timeout == kDefaultTimeout)
-        timeout = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout);
-    auto request =
-        Retained<PendingEvent>::adopt(new PendingEvent(command, std::move(replies), redo, Wallet::handling()));
-    request->setTimeout(timeout, std::move(onTimeout));
-    request->whenLost(std::move(onLost));
-    return request;
+    const float replyTimeout = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout);
+    if (waiting.timeout == kDefaultTimeout)
+        waiting.timeout = replyTimeout;
+    const float turn = waiting.timeout > 0 ? waiting.timeout : replyTimeout;
+    return Retained<PendingEvent>::adopt(
+        new PendingEvent(command, std::move(replies), std::move(waiting), Wallet::handling(), turn));
 }
 
 /// Takes the requests for which `drops` holds out of `list`, and gives them to the caller to destroy: the list is
 /// whole again before their handlers die, since what those hold may come back here as it is destroyed.
 template <class Predicate>
-std::vector<Retained<PendingEvent>> dropFrom(std::vector<Retained<PendingEvent>>& list, Predicate drops)
+Requests dropFrom(Requests& list, Predicate drops)
 {
-    std::vector<Retained<PendingEvent>> dropped;
-    std::vector<Retained<PendingEvent>> kept;
+    Requests dropped;
+    Requests kept;
     for (auto& request : std::exchange(list, {}))
         (std::invoke(drops, *request) ? dropped : kept).push_back(std::move(request));
     list = std::move(kept);
@@ -120,7 +147,7 @@ std::vector<Retained<PendingEvent>> dropFrom(std::vector<Retained<PendingEvent>>
 }
 
 template <class Predicate>
-std::vector<Retained<PendingEvent>> dropPending(Predicate drops)
+Requests dropPending(Predicate drops)
 {
     auto dropped = dropFrom(routes().pendingEvents, drops);
     for (auto& request : dropFrom(routes().waitingEvents, drops))
@@ -145,24 +172,29 @@ void ServerAPI::global(Event event, Handler handler)
     routes().globalEvents[Events::get(event)] = std::move(handler);
 }
 
-void ServerAPI::send(NetworkCommand* command, Replies replies, float timeout, std::function<void()> onTimeout,
-                     Redo redo, std::function<void()> onLost)
+void ServerAPI::send(NetworkCommand* command, Replies replies, Waiting waiting)
 {
-    if (replies.handlers.empty()) {
+    if (replies.handlers.empty() && routes().isSessionOpen) {
         command->enqueue();
         return;
     }
-    routes().waitingEvents.push_back(
-        makeRequest(command, std::move(replies), timeout, std::move(onTimeout), redo, std::move(onLost)));
+    routes().waitingEvents.push_back(makeRequest(command, std::move(replies), std::move(waiting)));
     sendWhoseTurnHasCome();
 }
 
-void ServerAPI::addPendingEvents(NetworkCommand* command, Replies replies, float timeout,
-                                 std::function<void()> onTimeout, Redo redo, std::function<void()> onLost)
+void ServerAPI::open(NetworkCommand* command, Replies replies, Waiting waiting)
+{
+    auto request = makeRequest(command, std::move(replies), std::move(waiting));
+    request->opensSession();
+    routes().pendingEvents.push_back(request);
+    request->go(routes().link);
+}
+
+void ServerAPI::addPendingEvents(NetworkCommand* command, Replies replies, Waiting waiting)
 {
     if (replies.handlers.empty())
         return;
-    auto request = makeRequest(command, std::move(replies), timeout, std::move(onTimeout), redo, std::move(onLost));
+    auto request = makeRequest(command, std::move(replies), std::move(waiting));
     request->sentOn(routes().link);
     routes().pendingEvents.push_back(std::move(request));
 }
@@ -205,6 +237,15 @@ bool ServerAPI::awaitsKeptReply(int8_t code)
 PendingEvent* ServerAPI::getTimedoutEvent()
 {
     const auto& pending = routes().pendingEvents;
+    bool isTurnFreed = false;
+    for (const auto& request : pending) {
+        if (request->isTurnOver()) {
+            request->giveUp();
+            isTurnFreed = true;
+        }
+    }
+    if (isTurnFreed)
+        sendWhoseTurnHasCome();
     const auto found = std::ranges::find_if(pending, [](auto& request) { return request->hasTimedOut(); });
     return found == pending.end() ? nullptr : found->get();
 }
@@ -223,24 +264,28 @@ void ServerAPI::resetPendingEvents()
 void ServerAPI::reset()
 {
     const HandlerMap scene = std::exchange(routes().sceneEvents, {});
-    // One that went on a lost link waits for nothing any more.
+    // One that has not gone, or went on a lost link, can have no late answer. One that waits for nothing has no
+    // handler to lose, and still goes.
+    const auto unsent = dropFrom(routes().waitingEvents, [](const PendingEvent& request) {
+        return isScenes(request) && !request.waitsForNothing();
+    });
     const auto forgotten = dropFrom(routes().pendingEvents, [](const PendingEvent& request) {
         return isScenes(request) && request.getLink() != routes().link;
     });
     std::vector<HandlerMap> abandoned;
-    for (auto* list : {&routes().pendingEvents, &routes().waitingEvents}) {
-        for (const auto& request : *list) {
-            if (isScenes(*request))
-                abandoned.push_back(request->abandon());
-        }
+    for (const auto& request : routes().pendingEvents) {
+        if (isScenes(*request))
+            abandoned.push_back(request->abandon());
     }
 }
 
 std::vector<std::function<void()>> ServerAPI::linkLost()
 {
     ++routes().link;
+    routes().isSessionOpen = false;
+    const auto settled = std::exchange(routes().settling, {});
     // One that waits for its turn has not been sent: what asks for money is not sent on another link, and what is
-    // the scene's, or was, still goes.
+    // the scene's still goes once the session is back.
     auto dropped = dropFrom(routes().pendingEvents, [](const PendingEvent& request) {
         return request.outlivesScene() || request.isAbandoned() || !request.isRedo();
     });
@@ -251,12 +296,12 @@ std::vector<std::function<void()>> ServerAPI::linkLost()
         if (request->outlivesScene())
             lost.push_back(request->getLostHandler());
     }
-    sendWhoseTurnHasCome();
     return lost;
 }
 
 void ServerAPI::redoPendingEvents()
 {
+    routes().isSessionOpen = true;
     // Those that wait for their turn have not been sent yet, and go when it comes.
     auto& pending = routes().pendingEvents;
     const auto before = std::exchange(pending, {});
@@ -271,7 +316,7 @@ void ServerAPI::redoPendingEvents()
     debug("ServerAPI::redoPendingEvents %d events", pending.size());
     for (const auto& request : pending) {
         if (request->isRedo())
-            request->resend(routes().link);
+            request->go(routes().link);
     }
     sendWhoseTurnHasCome();
 }

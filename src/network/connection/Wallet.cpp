@@ -217,7 +217,7 @@ void Wallet::sendRead()
 {
     const int32_t id = signedIn().player;
     const int read = ++state().readsSent;
-    Request(Event::GetProfileOverview, Answer::naming(id))
+    Request(Event::GetProfileOverview, Answer::naming("PlayerProfileData::playerId", id))
         .on(Event::GetProfileOverview,
             Reply<PlayerProfileData>([read](PlayerProfileData* profile) { whenBalances(read, profile); }))
         .write(id)

@@ -34,7 +34,7 @@ struct PlayerProfileData;
 /// 6. Each reply is taken only by the request that it answers (`Answer`). The read names its player; a level-up
 ///    answers a purchase only if it names the purchase's coins, and never when a coin credit brought it
 ///    (`MoneyRequests::isUnasked`); a top-up that a level-up may follow never goes beside a purchase
-///    (`MoneyRequests::send`).
+///    (`LevelUp`, in the one queue of `ServerAPI`).
 /// 7. A request that moves money is sent once. Its answer counts wherever the player is by then (`Redo::Money`), and
 ///    a queue that is dropped keeps it and every push of money (`MoneyRequests::isMoney`). When the link takes the
 ///    answer with it, the balances are read and the player is told that they hold the outcome

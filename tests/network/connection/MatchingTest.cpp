@@ -79,12 +79,13 @@ std::vector<Kind> kinds()
              GetProfileCommand::send(subject, heardBy<ProfileData*>(note, "profile"));
          },
          [](int32_t subject) { return framed(99, int32(subject)); }},
-        {"add friend", Rule::Naming,
+        // A friend added or removed is answered by one value, which need not be the player's id.
+        {"add friend", Rule::InTurn,
          [](int32_t subject, const Note& note) {
              RequestFriendCommand::send(subject, heardBy<int32_t>(note, "added"));
          },
          [](int32_t subject) { return framed(207, int32(subject)); }},
-        {"remove friend", Rule::Naming,
+        {"remove friend", Rule::InTurn,
          [](int32_t subject, const Note& note) {
              RemoveFriendCommand::send(subject, heardBy<int32_t>(note, "removed"));
          },

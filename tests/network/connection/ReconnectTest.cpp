@@ -18,6 +18,13 @@ using testing::IsEmpty;
 
 const Bytes kCredentials{0, 2, 'a', 'n', 0, 2, 'p', 'w'};
 
+BufferWriter* payload(uint8_t value)
+{
+    auto* writer = make<BufferWriter>();
+    writer->writeByte(static_cast<int8_t>(value));
+    return writer;
+}
+
 LoginData* player()
 {
     auto* login = make<LoginData>();
@@ -60,6 +67,16 @@ protected:
         for (uint8_t code = 0; (code = awaitFrame()[2]) != 126;)
             codes.push_back(code);
         return codes;
+    }
+
+    /// Lets an unanswered request run out of time, accepts the new connection that follows, and gives the codes of
+    /// what the client sends again.
+    Bytes timeOutAndResume()
+    {
+        driver.runFor(8.1);
+        EXPECT_EQ(awaitRetry()[2], 58);
+        peer.send(frame(58));
+        return awaitRecovery();
     }
 
     void acceptLogin(std::optional<uint8_t> table = {})
@@ -175,15 +192,62 @@ TEST_F(ReconnectTest, AnUnansweredRequestIsSentAgainOverANewConnection)
 {
     connect();
     bool isAnswered = false;
-    CommandUtil::sendRedo(Event::GetProfile, nullptr, {{{99, [&](BufferReader*) { isAnswered = true; }}}});
+    CommandUtil::sendRedo(Event::GetProfile, nullptr,
+                          {{{99, [&](BufferReader*) { isAnswered = true; }}}, Answer::inTurn()});
     EXPECT_EQ(awaitFrame(), frame(99));
-    driver.runFor(8.1);
-
-    EXPECT_EQ(awaitRetry()[2], 58);
-    peer.send(frame(58));
-    EXPECT_THAT(awaitRecovery(), ElementsAre(99));
+    EXPECT_THAT(timeOutAndResume(), ElementsAre(99));
     peer.send(frame(99));
     await([&] { return isAnswered; });
+}
+
+TEST_F(ReconnectTest, ARequestThatIsNeverAnsweredDoesNotHoldItsKindForTheRestOfTheSession)
+{
+    connect();
+    CommandUtil::sendRedo(Event::GetProfile, payload(1), {{{99, [](BufferReader*) {}}}, Answer::inTurn()});
+    EXPECT_EQ(awaitFrame(), frame(99, {1}));
+    EXPECT_THAT(timeOutAndResume(), ElementsAre(99)) << "sent again, and again never answered";
+    driver.runFor(8.1);
+
+    enter(Place::Friends);
+    bool isAnswered = false;
+    CommandUtil::sendRedo(Event::GetProfile, payload(2),
+                          {{{99, [&](BufferReader*) { isAnswered = true; }}}, Answer::inTurn()});
+    EXPECT_EQ(awaitFrame(), frame(99, {2}));
+    // The first answer on the link may be the left one's, late, and is taken for nobody's; this one's own time-out
+    // then sends it again on a new link.
+    peer.send(frame(99));
+    EXPECT_THAT(timeOutAndResume(), ElementsAre(99));
+    peer.send(frame(99));
+    await([&] { return isAnswered; });
+}
+
+TEST_F(ReconnectTest, OnANewLinkTheRequestThatResumesTheSessionIsTheFirstFrameAndWhatWaitedFollowsIt)
+{
+    connect();
+    std::vector<int> heard;
+    for (const uint8_t partner : {1, 2, 3}) {
+        CommandUtil::sendRedo(
+            Event::GetChatHistory, payload(partner),
+            {{{39, [&heard, partner](BufferReader*) { heard.push_back(partner); }}}, Answer::inTurn()});
+    }
+    CommandUtil::send(Event::Ping);
+    EXPECT_EQ(awaitFrame(), frame(39, {1}));
+    EXPECT_EQ(awaitFrame(), frame(168));
+    peer.close();
+
+    EXPECT_EQ(awaitRetry()[2], 58);
+    CommandUtil::send(Event::Ping);
+    linger();
+    EXPECT_TRUE(peer.takeFrame().empty()) << "nothing goes before the session's answer";
+    peer.send(frame(58));
+    EXPECT_THAT(awaitRecovery(), ElementsAre(39, 168)) << "the one on its way goes again, then what waited";
+    for (int answered = 0; answered < 3; ++answered) {
+        peer.send(frame(39));
+        if (answered < 2)
+            EXPECT_EQ(awaitFrame()[2], 39);
+    }
+    await([&] { return heard.size() == 3; });
+    EXPECT_THAT(heard, ElementsAre(1, 2, 3));
 }
 
 TEST_F(ReconnectTest, ARefusedRetryLogsInAndGoesWhereTheServerSays)

@@ -28,7 +28,7 @@ protected:
     }
 
     /// Waits for that reply, in turn with others that wait for it.
-    Replies on(Event reply, const std::string& name) { return {{{Events::get(reply), note(name)}}}; }
+    Replies on(Event reply, const std::string& name) { return {{{Events::get(reply), note(name)}}, Answer::inTurn()}; }
 
     static BufferWriter* payload(int8_t value)
     {
@@ -47,7 +47,7 @@ TEST_F(RoutingTest, AnEventGoesToTheOldestRequestThenTheSceneThenTheApplication)
     Replies older = on(Event::Discard, "older");
     older.handlers[Events::get(Event::LoginFailure)] = note("dropped");
     CommandUtil::send(Event::Discard, nullptr, older);
-    CommandUtil::send(Event::Discard, nullptr, {{{Events::get(Event::Discard), {}}}});
+    CommandUtil::send(Event::Discard, nullptr, {{{Events::get(Event::Discard), {}}}, Answer::inTurn()});
 
     for (const uint8_t value : {1, 2, 3})
         arrive(28, {value});
@@ -95,7 +95,7 @@ TEST_F(RoutingTest, ARedoSendsAgainEachRequestThatAskedForItAndEachReplyFindsIts
         CommandUtil::sendRedo(
             Event::GetProfile, writer,
             {{{99, [this, player](BufferReader*) { heard.push_back("profile" + std::to_string(player)); }}},
-             Answer::naming(player)});
+             Answer::naming("playerId", player)});
     }
     CommandUtil::send(Event::Discard, payload(4), on(Event::Discard, "discard"));
     CommandUtil::sendRedo(Event::CheckUpdates);
@@ -116,16 +116,27 @@ TEST_F(RoutingTest, ARedoSendsAgainEachRequestThatAskedForItAndEachReplyFindsIts
     EXPECT_THAT(heard, ElementsAre("profile2", "profile1"));
 }
 
-TEST_F(RoutingTest, ARequestWhoseSceneHasGoneReconnectsWhenItsTimeIsUp)
+TEST_F(RoutingTest, ARequestWhoseSceneHasGoneNeverCutsTheLinkAndOnlyLetsTheNextGoWhenItsTimeIsUp)
 {
     connect();
-    CommandUtil::sendRedo(Event::GetProfile, nullptr, on(Event::GetProfile, "left"));
-    EXPECT_EQ(awaitFrame(), frame(99));
+    CommandUtil::sendRedo(Event::GetProfile, payload(1), on(Event::GetProfile, "left"));
+    EXPECT_EQ(awaitFrame(), frame(99, {1}));
     enter(Place::Other);
-    driver.runFor(9);
-    // Forgotten on the same link, its late answer would be taken by the next request of its kind. It reconnects as
-    // any request out of time does, which here, with no login record, leads to the login screen.
-    EXPECT_EQ(screen.place(), Place::Login);
+    CommandUtil::sendRedo(Event::GetProfile, payload(2), on(Event::GetProfile, "next"));
+    driver.runFor(7);
+    linger();
+    EXPECT_TRUE(peer.takeFrame().empty()) << "the next waits for its turn";
+
+    driver.runFor(2);
+    EXPECT_EQ(awaitFrame(), frame(99, {2}));
+    driver.runFor(5);
+    linger();
+    EXPECT_FALSE(peer.isClosedByClient());
+    EXPECT_EQ(screen.place(), Place::Other);
+    // The left one's late answer comes first on the link, and is nobody's.
+    serve(99, 1);
+    serve(99, 2);
+    EXPECT_THAT(heard, ElementsAre("next2"));
 }
 
 TEST_F(RoutingTest, AMoneyRequestWaitsAcrossScenesAndIsNeverSentAgain)
@@ -184,11 +195,12 @@ TEST_F(RoutingTest, ARequestThatIsNeverSentLeavesNoHandlerBehind)
     ASSERT_TRUE(tooLong->writeString(std::string(65531, 'x')));
     CommandUtil::sendRedo(Event::GetProfile, tooLong, on(Event::GetProfile, "oversized"));
 
-    CommandUtil::send(Event::Ping);
     serve(3);
     serve(99);
     EXPECT_THAT(heard, IsEmpty());
     connect();
+    ServerAPI::redoPendingEvents();
+    CommandUtil::send(Event::Ping);
     EXPECT_EQ(awaitFrame(), frame(168));
 }
 
