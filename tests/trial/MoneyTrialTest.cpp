@@ -7,6 +7,7 @@
 #include "dialogs/Dialogs.h"
 #include "minigames/flipcoin/FlipCoinScene.h"
 #include "network/connection/NetworkManager.h"
+#include "network/connection/ServerAPI.h"
 #include "network/connection/Wallet.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/widgets/Scroller.h"
@@ -224,9 +225,16 @@ protected:
     void topUpByTextMessage();
     void openOwnCard();
     void purchaseLostWithTheSession();
+    void leaveUnanswered();
+    void breakWhileAPackWaits();
     void killDuringPurchase();
     bool isInSight(const std::string& label) const;
     void lookAround();
+    /// Sits down at the table by quick play from the main lobby, after a player's card there that the server answers
+    /// only once its time is up.
+    void quickPlayPastACard(loopback::Table& table);
+    /// Breaks the link at the table while the own card waits its turn behind a read of the balances.
+    void breakWhileTheCardWaits();
 
     // The troubles
     void cutSomewhere();
@@ -347,6 +355,8 @@ const MoneyTrial::Move MoneyTrial::kMoves[] = {
     {"look", 3, &MoneyTrial::lookAround},
     {"own profile card", 3, &MoneyTrial::openOwnCard},
     {"purchase lost with the session", 1, &MoneyTrial::purchaseLostWithTheSession},
+    {"request never answered", 2, &MoneyTrial::leaveUnanswered},
+    {"link broken while a pack waits", 1, &MoneyTrial::breakWhileAPackWaits},
 };
 
 const MoneyTrial::Trouble MoneyTrial::kTroubles[] = {
@@ -915,8 +925,12 @@ void MoneyTrial::playAtTable()
     serve();
     Table& table = server.openTable(setup);
     table.isPaused = true;
-    table.sit(server.player());
-    SceneManager::getInstance()->switchToTable(static_cast<int8_t>(setup.room), table.id);
+    if (chance(30)) {
+        quickPlayPastACard(table);
+    } else {
+        table.sit(server.player());
+        SceneManager::getInstance()->switchToTable(static_cast<int8_t>(setup.room), table.id);
+    }
     app.waitForScene(SceneId::Table);
     place_ = SceneId::Table;
     app.waitUntil([&] { return table.seatOf(server.player()).isLive; }, 30, "the client to ask for the table");
@@ -926,7 +940,10 @@ void MoneyTrial::playAtTable()
     const bool goesAway = chance(30);
     const int end = goesAway ? ShortGame::kLength - 1 - pick(3) : ShortGame::kLength;
     for (int index = 0; index < end; ++index) {
-        if (index == cutAt) {
+        if (index == cutAt && chance(30)) {
+            tell(fmt::format("  before play {}:", index));
+            breakWhileTheCardWaits();
+        } else if (index == cutAt) {
             tell(fmt::format("  the link breaks before play {}", index));
             server.cut();
         }
@@ -962,6 +979,115 @@ void MoneyTrial::playAtTable()
         if (seat.player && seat.player->isBot)
             table.remove(*seat.player);
     }
+}
+
+void MoneyTrial::quickPlayPastACard(loopback::Table& table)
+{
+    const int id = server.accounts.all().front()->id;
+    const double seconds = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout) + lateBy();
+    tell(fmt::format("  the card of player {} opens in the main lobby and is closed; its figures come {} s late, "
+                     "after quick play",
+                     id, seconds));
+    visit(SceneId::MainLobby);
+    server.delayWhen(
+        [id](const Message& message) {
+            return message.op == Op::ProfileOverview && loopback::Reader(message).i32() == id;
+        },
+        seconds);
+    const size_t asked = server.received(Op::ProfileOverview).size();
+    const Weak<TDialog> card = Dialogs::playerInfo(id);
+    waitForRequest(Op::ProfileOverview, asked + 1);
+    readNotices(card.get());
+    if (card && card->getParent()) {
+        app.pressBack();
+        until([&] { return !card || !card->getParent(); }, "the card to close", kDialogCloses, card.get());
+    }
+    server.quickPlayTable = &table;
+    press("quickPlay");
+    until([&] { return app.sceneId() == SceneId::Table; }, "the table of quick play");
+    server.quickPlayTable = nullptr;
+}
+
+void MoneyTrial::breakWhileTheCardWaits()
+{
+    const int id = me().id;
+    tell("  the link breaks while the own card waits its turn behind a read of the balances");
+    server.delayWhen(
+        [id](const Message& message) {
+            return message.op == Op::ProfileOverview && loopback::Reader(message).i32() == id;
+        },
+        kLongestDelay);
+    // Free gold casts doubt on the balances, which the client reads, unless a read is on its way already.
+    giveFreeGold();
+    app.runFor(0.2);
+    const Weak<TDialog> card = Dialogs::playerInfo(id);
+    app.step();
+    server.cut();
+    if (card && card->getParent())
+        close(card.get());
+}
+
+/// A request of a scene that the server never answers: its time runs out, the client comes back and asks again, and
+/// that may go unanswered too.
+void MoneyTrial::leaveUnanswered()
+{
+    static const std::pair<SceneId, Op> kAsked[] = {{SceneId::Shop, Op::ContentProvider},
+                                                    {SceneId::MainLobby, Op::ChatContacts},
+                                                    {SceneId::FootballBet, Op::Matches}};
+    const auto& asked = kAsked[pick(std::size(kAsked))];
+    const SceneId scene = asked.first;
+    const Op op = asked.second;
+    const int times = 1 + pick(2);
+    tell(fmt::format("{} will go unanswered {} at {}", static_cast<int>(op), times == 1 ? "once" : "twice",
+                     nameOf(scene)));
+    // The scene asks as it opens.
+    const SceneId elsewhere = scene == SceneId::MainLobby ? SceneId::Shop : SceneId::MainLobby;
+    if (app.sceneId() == scene)
+        visit(elsewhere);
+    const size_t asks = server.received(op).size();
+    const size_t answers = server.sent(op).size();
+    for (int time = 0; time < times; ++time)
+        server.withhold(op);
+    visit(scene);
+    // Its time runs out, and the client comes back and asks again, unless that takes it elsewhere; what it asks again
+    // then waits with no time.
+    try {
+        until([&] { return server.received(op).size() >= asks + times || hasLeft(); }, "the request to be asked again",
+              30);
+    } catch (const std::runtime_error&) {
+        tell("  it is not asked again");
+    }
+    // Whatever became of it, the scene asks again when it opens again and hears its answers, though a request left
+    // behind may take the first and leave the scene's to run out of time, and one asked again may wait for good.
+    for (int attempt = 0;; ++attempt) {
+        visit(elsewhere);
+        visit(scene);
+        try {
+            return until([&] { return server.sent(op).size() > answers && !hasLeft() && !ServerAPI::isWaiting(); },
+                         "the scene's answers", 20);
+        } catch (const std::runtime_error&) {
+            if (attempt == kServeAttempts)
+                throw;
+            tell("  the scene waits still, and is opened again");
+        }
+    }
+}
+
+/// Two gold packs, the first answered late: the link breaks while the second waits its turn.
+void MoneyTrial::breakWhileAPackWaits()
+{
+    visit(SceneId::Shop);
+    tell("two gold packs, the first answered late; the link breaks while the second waits its turn");
+    server.delay(Op::BuyItem, kLongestDelay);
+    press(R::text(Text::GoldPacksTab));
+    const size_t sold = server.received(Op::BuyItem).size();
+    for (int pack = 0; pack < 2; ++pack) {
+        press("goldPack" + std::to_string(1 + pick(3)));
+        respond({{kPackQuestion, "confirm", Op::BuyItem}, {kTooFewCoins, "cancel"}});
+    }
+    if (server.received(Op::BuyItem).size() == sold)
+        return tell("  the coins cover neither");
+    server.cut();
 }
 
 void MoneyTrial::changeByAdmin()
