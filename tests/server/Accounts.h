@@ -66,8 +66,9 @@ public:
     std::optional<std::string> record(const std::string& name);
     /// From now on `save` writes that record too, as `write` gives it, when the file holds something else.
     void keepRecord(const std::string& name, std::function<std::string()> write);
-    /// Writes what has changed, the accounts and the records together.
-    void save();
+    /// Writes what has changed, the accounts and the records together, and says whether that has committed. A save
+    /// that fails is rolled back and logged, and the next writes all that it would have.
+    bool save();
 
 private:
     struct Kept {
