@@ -209,6 +209,8 @@ private:
     /// Sends, unless a fault takes the message.
     void transmit(Link& link, const Message& message);
     void deliver(Link& link, const Message& message);
+    /// Puts a message, or none for the end of the link, in the outbox, which the poll empties once it has saved.
+    void post(Link& link, std::optional<Message> message);
     void close(Link& link);
     Link* linkOf(const Account& account) const;
 
@@ -217,6 +219,7 @@ private:
     double now_ = 0;
     bool hasPolled_ = false;
     std::vector<std::shared_ptr<Link>> links_;
+    std::vector<std::pair<std::shared_ptr<Link>, std::optional<Message>>> outbox_;
     std::map<Op, Handler> handlers_;
     std::multimap<double, std::function<void()>> timers_;
     std::map<int, Table> tables_;
