@@ -124,11 +124,16 @@ void Server::poll(double now)
         timers_.extract(timers_.begin()).mapped()();
     for (auto& [id, table] : tables_)
         table.tick(elapsed);
-    // Whoever is told of money may count on it, so nothing goes out before the file holds it.
-    if (accounts.save()) {
-        for (const auto& [link, message] : std::exchange(outbox_, {}))
-            message ? link->socket->send(*message) : link->socket->close();
-    }
+    save();
+}
+
+// Whoever is told of money may count on it, so nothing goes out before the file holds it.
+void Server::save()
+{
+    if (!accounts.save())
+        return;
+    for (const auto& [link, message] : std::exchange(outbox_, {}))
+        message ? link->socket->send(*message) : link->socket->close();
 }
 
 void Server::after(double seconds, std::function<void()> action)

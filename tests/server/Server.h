@@ -93,6 +93,9 @@ public:
 
     int port() const { return port_; }
     void poll(double now);
+    /// Saves what has changed, and once the file holds it, sends what has waited for that: the messages and the ends of
+    /// links, in their order. Each poll ends with it.
+    void save();
     double now() const { return now_; }
     void after(double seconds, std::function<void()> action);
     /// From 0 to `count` - 1.
@@ -209,7 +212,7 @@ private:
     /// Sends, unless a fault takes the message.
     void transmit(Link& link, const Message& message);
     void deliver(Link& link, const Message& message);
-    /// Puts a message, or none for the end of the link, in the outbox, which the poll empties once it has saved.
+    /// Puts a message, or none for the end of the link, in the outbox, which `save` empties.
     void post(Link& link, std::optional<Message> message);
     void close(Link& link);
     Link* linkOf(const Account& account) const;
