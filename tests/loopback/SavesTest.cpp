@@ -45,10 +45,11 @@ public:
 
     int port() const { return port_; }
 
-    /// Waits for the end that `arm` set up.
+    /// Whether it has met the end that `arm` set up. It is stopped if not.
     bool wasKilled()
     {
         int status = 0;
+        kill(pid_, SIGTERM);
         waitpid(std::exchange(pid_, 0), &status, 0);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }

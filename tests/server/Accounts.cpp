@@ -5,6 +5,7 @@
 #include <sodium.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <utility>
 
 namespace tolvy::loopback {
 namespace {
@@ -175,9 +176,14 @@ bool Accounts::save()
     } catch (const std::runtime_error& error) {
         if (!sqlite3_get_autocommit(database_))
             sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
-        std::fprintf(stderr, "tolvy-server: a save failed and waits for the next: %s\n", error.what());
+        // Once for a run of failures, since the server tries again at every poll.
+        if (!std::exchange(isFailing_, true))
+            std::fprintf(stderr, "tolvy-server: a save failed, and is tried again until one succeeds: %s\n",
+                         error.what());
         return false;
     }
+    if (std::exchange(isFailing_, false))
+        std::fprintf(stderr, "tolvy-server: the saves succeed again\n");
     for (auto& [id, row] : rows)
         savedRows_[id] = std::move(row);
     for (auto& [name, data] : records)

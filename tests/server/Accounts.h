@@ -81,6 +81,7 @@ private:
     std::map<int, Account> accounts_;
     std::map<int, std::vector<std::string>> savedRows_;
     int botCount_ = 0;
+    bool isFailing_ = false;
 };
 
 } // namespace tolvy::loopback
