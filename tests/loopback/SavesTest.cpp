@@ -199,6 +199,16 @@ TEST(LoopbackSaves, WhatTheServerToldOutlivesItsDeath)
     }
 }
 
+/// Another program's connection to the server's file.
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+Connection connect(const std::string& path)
+{
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    return {database, sqlite3_close};
+}
+
 void execute(sqlite3* database, const char* sql)
 {
     char* error = nullptr;
@@ -217,8 +227,8 @@ int64_t goldOnTheFile(sqlite3* database)
 
 TEST(LoopbackSaves, AFailedSaveHoldsItsAnswersUntilOneIsMade)
 {
-    // Another program on the file fails a save, and then lets them through. A gift code changes the account and the
-    // record of codes claimed, which a write error fails after the account's row.
+    // Another program on the file makes a save fail, and then lets the saves through. A gift code changes the account
+    // and the record of codes claimed, which a write error fails after the account's row.
     const struct {
         const char* what;
         const char* fail;
@@ -233,7 +243,7 @@ TEST(LoopbackSaves, AFailedSaveHoldsItsAnswersUntilOneIsMade)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         std::filesystem::remove(options.database);
-        sqlite3* other = nullptr;
+        Connection other(nullptr, sqlite3_close);
         {
             Server server(options);
             bool isFailing = false;
@@ -242,25 +252,25 @@ TEST(LoopbackSaves, AFailedSaveHoldsItsAnswersUntilOneIsMade)
                 [&] {
                     server.poll(server.now() + 0.1);
                     if (std::exchange(isFailing, false)) {
-                        EXPECT_EQ(goldOnTheFile(other), kFirstGold);
-                        execute(other, each.lift);
+                        EXPECT_EQ(goldOnTheFile(other.get()), kFirstGold);
+                        execute(other.get(), each.lift);
                     }
                 },
                 PlainClient::Role::UnderTest);
             client.signUp("lan", kPassword);
-            ASSERT_EQ(sqlite3_open(options.database.c_str(), &other), SQLITE_OK);
-            execute(other, each.fail);
+            other = connect(options.database);
+            execute(other.get(), each.fail);
             isFailing = true;
             client.send(Message(Op::ClaimGift).text("CHAOMUNG"));
             client.await(Op::ClaimGift);
             EXPECT_FALSE(isFailing) << "the answer came before its save";
-            EXPECT_EQ(goldOnTheFile(other), kFirstGold + 1'500'000);
+            EXPECT_EQ(goldOnTheFile(other.get()), kFirstGold + 1'500'000);
 
             client.send(Message(Op::BuyItem).i8(1));
             client.await(Op::BuyItem);
-            EXPECT_EQ(goldOnTheFile(other), kFirstGold + 6'500'000);
+            EXPECT_EQ(goldOnTheFile(other.get()), kFirstGold + 6'500'000);
         }
-        sqlite3_close(other);
+        other.reset();
 
         Server server(options);
         PlainClient client(
@@ -283,22 +293,19 @@ TEST(LoopbackSaves, AReaderOfTheFileDoesNotFailASave)
     PlainClient client(
         server, [&] { server.poll(server.now() + 0.1), ++polls; }, PlainClient::Role::UnderTest);
     client.signUp("lan", kPassword);
-    sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open(options.database.c_str(), &reader), SQLITE_OK);
-    execute(reader, "BEGIN");
-    EXPECT_EQ(goldOnTheFile(reader), kFirstGold);
-    std::thread reading([reader] {
+    const Connection reader = connect(options.database);
+    execute(reader.get(), "BEGIN");
+    EXPECT_EQ(goldOnTheFile(reader.get()), kFirstGold);
+    const std::jthread reading([&reader] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        execute(reader, "COMMIT");
+        execute(reader.get(), "COMMIT");
     });
 
     polls = 0;
     client.send(Message(Op::ClaimGift).text("CHAOMUNG"));
     client.await(Op::ClaimGift);
     EXPECT_EQ(polls, 1) << "the save waits for the reader";
-    reading.join();
-    EXPECT_EQ(goldOnTheFile(reader), kFirstGold + 1'500'000);
-    sqlite3_close(reader);
+    EXPECT_EQ(goldOnTheFile(reader.get()), kFirstGold + 1'500'000);
 }
 
 } // namespace
