@@ -16,8 +16,47 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
+# Another install, often the machine's own updates at first boot, may hold the package locks for a while.
+lock_wait_seconds=300
+locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+
+# The processes that hold a package lock, one a line with its command, as /proc/locks tells.
+lock_holders() {
+    [[ -r /proc/locks ]] || return 0
+    local lock ids=()
+    for lock in "${locks[@]}"; do
+        [[ -e $lock ]] && ids+=("$(stat -c '%Hd %Ld %i' "$lock" | xargs printf '%02x:%02x:%d')")
+    done
+    # A line reads "1: POSIX ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; one that waits has "->" after the number.
+    awk '$2 != "->" { print $5, $6 }' /proc/locks | while read -r pid id; do
+        if printf '%s\n' "${ids[@]}" | grep -qxF "$id"; then
+            echo "  process $pid: $(tr '\0\n' '  ' <"/proc/$pid/cmdline" 2>/dev/null)"
+        fi
+    done | sort -u
+}
+
+# Runs apt-get once no other process holds the package locks, for at most lock_wait_seconds.
+apt_get() {
+    local holders waited=0
+    while holders=$(lock_holders) && [[ -n $holders ]]; do
+        if ((waited >= lock_wait_seconds)); then
+            echo "The package lock is still held after ${lock_wait_seconds} s, by:" >&2
+            echo "$holders" >&2
+            exit 1
+        fi
+        ((waited > 0)) || echo -e "Waiting up to ${lock_wait_seconds} s for the package lock, held by:\n$holders" >&2
+        sleep 5
+        ((waited += 5))
+    done
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_wait_seconds" "$@" && return
+    local status=$?
+    holders=$(lock_holders)
+    [[ -z $holders ]] || echo -e "apt-get failed while the package lock was held by:\n$holders" >&2
+    exit "$status"
+}
+
 echo "Installing ${missing[*]}"
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,9 +1,11 @@
 #include "server/Accounts.h"
 
+#include <cstdio>
 #include <memory>
 #include <sodium.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <utility>
 
 namespace tolvy::loopback {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 using Row = std::vector<std::string>;
 
 constexpr int kBuiltInAvatars = 10;
+/// How long a save waits for another program that has the file open, such as a reader.
+constexpr int kBusyMilliseconds = 2'000;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, login TEXT UNIQUE, password_hash TEXT, name TEXT, "
     "caption TEXT, avatar INTEGER, picture TEXT, gold INTEGER, coins INTEGER, charged_coins INTEGER, "
@@ -85,6 +89,7 @@ Accounts::Accounts(const std::string& databasePath)
 {
     if (sodium_init() < 0 || sqlite3_open(databasePath.c_str(), &database_) != SQLITE_OK)
         throw std::runtime_error("cannot open " + databasePath);
+    sqlite3_busy_timeout(database_, kBusyMilliseconds);
     query(database_, kSchema);
     query(database_, kRecordsSchema);
     for (const Row& row : query(database_, "SELECT * FROM accounts")) {
@@ -147,23 +152,43 @@ void Accounts::keepRecord(const std::string& name, std::function<std::string()> 
     kept_[name] = {std::move(write), record(name).value_or("")};
 }
 
-// In one transaction, so that gold is never written without the record of what paid it.
-void Accounts::save()
+// In one transaction, so that gold is never written without the record of what paid it. What it writes counts as
+// saved only once the transaction has committed: SQLite rolls some failures back by itself.
+bool Accounts::save()
 {
-    query(database_, "BEGIN");
-    for (auto person = accounts_.lower_bound(kFirstPersonId); person != accounts_.end(); ++person) {
-        if (Row row = toRow(person->second); row != savedRows_[person->first]) {
-            query(database_, "REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row);
-            savedRows_[person->first] = std::move(row);
+    std::map<int, Row> rows;
+    std::map<std::string, std::string> records;
+    try {
+        query(database_, "BEGIN");
+        for (auto person = accounts_.lower_bound(kFirstPersonId); person != accounts_.end(); ++person) {
+            if (Row row = toRow(person->second); row != savedRows_[person->first]) {
+                query(database_, "REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row);
+                rows.emplace(person->first, std::move(row));
+            }
         }
-    }
-    for (auto& [name, kept] : kept_) {
-        if (std::string data = kept.write(); data != kept.saved) {
-            query(database_, "REPLACE INTO records VALUES (?, CAST(? AS BLOB))", {name, data});
-            kept.saved = std::move(data);
+        for (auto& [name, kept] : kept_) {
+            if (std::string data = kept.write(); data != kept.saved) {
+                query(database_, "REPLACE INTO records VALUES (?, CAST(? AS BLOB))", {name, data});
+                records.emplace(name, std::move(data));
+            }
         }
+        query(database_, "COMMIT");
+    } catch (const std::runtime_error& error) {
+        if (!sqlite3_get_autocommit(database_))
+            sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Once for a run of failures, since the server tries again at every poll.
+        if (!std::exchange(isFailing_, true))
+            std::fprintf(stderr, "tolvy-server: a save failed, and is tried again until one succeeds: %s\n",
+                         error.what());
+        return false;
     }
-    query(database_, "COMMIT");
+    if (std::exchange(isFailing_, false))
+        std::fprintf(stderr, "tolvy-server: the saves succeed again\n");
+    for (auto& [id, row] : rows)
+        savedRows_[id] = std::move(row);
+    for (auto& [name, data] : records)
+        kept_.at(name).saved = std::move(data);
+    return true;
 }
 
 } // namespace tolvy::loopback

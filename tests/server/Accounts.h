@@ -66,8 +66,9 @@ public:
     std::optional<std::string> record(const std::string& name);
     /// From now on `save` writes that record too, as `write` gives it, when the file holds something else.
     void keepRecord(const std::string& name, std::function<std::string()> write);
-    /// Writes what has changed, the accounts and the records together.
-    void save();
+    /// Writes what has changed, the accounts and the records together, and says whether that has committed. A save
+    /// that fails is rolled back and logged, and the next writes all that it would have.
+    bool save();
 
 private:
     struct Kept {
@@ -80,6 +81,7 @@ private:
     std::map<int, Account> accounts_;
     std::map<int, std::vector<std::string>> savedRows_;
     int botCount_ = 0;
+    bool isFailing_ = false;
 };
 
 } // namespace tolvy::loopback

@@ -13,9 +13,13 @@ struct Link : std::enable_shared_from_this<Link> {
     std::unique_ptr<Socket> socket;
     Account* account = nullptr;
     bool isCompanion = false;
+    /// Closed by the server, whose socket waits only for the outbox.
+    bool isClosed = false;
     /// What the action that a delay held a message of writes after it, which goes once that has gone.
     std::shared_ptr<std::vector<Message>> followers;
     int heldIn = 0;
+
+    bool isOpen() const { return !isClosed && socket->isOpen(); }
 };
 
 namespace {
@@ -72,7 +76,7 @@ void Request::reply(const Message& message) const
 void Request::bind(Account& account) const
 {
     if (Link* old = server.linkOf(account); old && old != &link_) {
-        old->socket->send(Op::LoggedOut);
+        server.post(*old, Op::LoggedOut);
         server.close(*old);
     }
     unbind();
@@ -113,12 +117,12 @@ void Server::poll(double now)
         link.socket = std::move(socket);
     }
     for (const auto& link : links_) {
-        while (const auto message = link->socket->receive())
+        while (const auto message = link->isOpen() ? link->socket->receive() : std::nullopt)
             serve(*link, *message);
-        if (!link->socket->isOpen())
+        if (!link->isOpen())
             close(*link);
     }
-    std::erase_if(links_, [](const auto& link) { return !link->socket->isOpen(); });
+    std::erase_if(links_, [](const auto& link) { return !link->isOpen(); });
 
     while (!timers_.empty() && timers_.begin()->first <= now) {
         ++actions_;
@@ -127,8 +131,17 @@ void Server::poll(double now)
     ++actions_;
     for (auto& [id, table] : tables_)
         table.tick(elapsed);
-    accounts.save();
+    save();
     ++actions_;
+}
+
+// Whoever is told of money may count on it, so nothing goes out before the file holds it.
+void Server::save()
+{
+    if (!accounts.save())
+        return;
+    for (const auto& [link, message] : std::exchange(outbox_, {}))
+        message ? link->socket->send(*message) : link->socket->close();
 }
 
 void Server::after(double seconds, std::function<void()> action)
@@ -162,7 +175,7 @@ void Server::serve(Link& link, const Message& message)
 
 void Server::transmit(Link& link, const Message& message)
 {
-    if (!link.socket->isOpen() || follows(link, message))
+    if (!link.isOpen() || follows(link, message))
         return;
     if (!link.isCompanion) {
         const auto fault = std::ranges::find_if(faults_, [&](const Fault& each) { return each.matches(message); });
@@ -178,14 +191,14 @@ void Server::transmit(Link& link, const Message& message)
 // A message meets one fault at most: one that a fault held or let by goes out as it stands.
 void Server::deliver(Link& link, const Message& message)
 {
-    if (!link.socket->isOpen() || follows(link, message))
+    if (!link.isOpen() || follows(link, message))
         return;
     if (!link.isCompanion) {
         sent_.push_back(message);
         if (onSent)
             onSent(link.account, message);
     }
-    link.socket->send(message);
+    post(link, message);
 }
 
 bool Server::follows(Link& link, const Message& message) const
@@ -196,10 +209,18 @@ bool Server::follows(Link& link, const Message& message) const
     return true;
 }
 
-// The link keeps its account, since a handler may be in the middle of using it.
+void Server::post(Link& link, std::optional<Message> message)
+{
+    outbox_.emplace_back(link.shared_from_this(), std::move(message));
+}
+
+// The link keeps its account, since a handler may be in the middle of using it. Its socket closes after what the
+// server has sent on it.
 void Server::close(Link& link)
 {
-    link.socket->close();
+    if (std::exchange(link.isClosed, true))
+        return;
+    post(link, std::nullopt);
     if (Account* account = link.account; account && account->table && !linkOf(*account))
         account->table->seatOf(*account).isLive = false;
 }
@@ -207,7 +228,7 @@ void Server::close(Link& link)
 Link* Server::linkOf(const Account& account) const
 {
     for (const auto& link : links_) {
-        if (link->account == &account && link->socket->isOpen())
+        if (link->account == &account && link->isOpen())
             return link.get();
     }
     return nullptr;

@@ -93,6 +93,9 @@ public:
 
     int port() const { return port_; }
     void poll(double now);
+    /// Saves what has changed, and once the file holds it, sends what has waited for that: the messages and the ends of
+    /// links, in their order. Each poll ends with it.
+    void save();
     double now() const { return now_; }
     void after(double seconds, std::function<void()> action);
     /// From 0 to `count` - 1.
@@ -212,6 +215,8 @@ private:
     void deliver(Link& link, const Message& message);
     /// Whether the message goes after one that a delay holds, as the same action wrote it later on that link.
     bool follows(Link& link, const Message& message) const;
+    /// Puts a message, or none for the end of the link, in the outbox, which `save` empties.
+    void post(Link& link, std::optional<Message> message);
     void close(Link& link);
     Link* linkOf(const Account& account) const;
 
@@ -220,6 +225,7 @@ private:
     double now_ = 0;
     bool hasPolled_ = false;
     std::vector<std::shared_ptr<Link>> links_;
+    std::vector<std::pair<std::shared_ptr<Link>, std::optional<Message>>> outbox_;
     std::map<Op, Handler> handlers_;
     std::multimap<double, std::function<void()>> timers_;
     std::map<int, Table> tables_;

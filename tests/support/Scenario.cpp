@@ -92,7 +92,7 @@ void Scenario::restartServer()
     options.gamePort = server.port();
     options.webPort = server.web.port();
     loopback::Server::Records records = server.records();
-    server.accounts.save();
+    server.save();
     std::destroy_at(&server);
     std::construct_at(&server, std::move(options), std::move(records));
 }

@@ -1,5 +1,6 @@
 #include "network/commands/Request.h"
 
+#include "core/util/Log.h"
 #include "network/connection/CommandUtil.h"
 #include "network/wire/Events.h"
 
@@ -9,7 +10,11 @@ namespace tolvy {
 
 Request& Request::on(Event reply, Reply<BufferReader> handler)
 {
-    assert(isAnswered_ && "a request that waits for a reply states which messages answer it");
+    if (!isAnswered_) {
+        error("Request %s waits for a reply without saying which messages answer it",
+              Events::getName(Events::get(event_)));
+        assert(!"a request that waits for a reply states which messages answer it");
+    }
     replies_.handlers[Events::get(reply)] = std::move(handler);
     return *this;
 }
