@@ -1346,6 +1346,10 @@ void MoneyTrial::slipInAPush()
     server.before(op, [this, happen] {
         if (!signedIn_)
             return;
+        // A server tops up once the change under way is written: a top-up does not land between another's credit
+        // and its level-up, which names the level that it reached.
+        if (happen == &MoneyTrial::topUpByTextMessage && !underWay_.empty())
+            return creditCoins();
         if (happen)
             return (this->*happen)();
         tell("  a toast");
