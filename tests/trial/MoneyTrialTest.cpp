@@ -285,11 +285,14 @@ private:
     void serve(TDialog* keep = nullptr);
     void readNotices(TDialog* keep = nullptr);
     void readNotice(TDialog* dialog);
-    /// Finds what the server did that a notice tells, and fails when nothing is left to tell.
-    void explain(const std::string& text, int player);
-    /// With any of its buttons, or back, when `anyButton`.
-    void close(TDialog* dialog, bool anyButton = false);
+    /// Finds what the server did that a notice tells, and fails when nothing is left to tell. Gives its place in
+    /// `outcomes_`, if it found one.
+    std::optional<size_t> explain(const std::string& text, int player);
+    /// With any of its buttons, or back, when `anyButton`. False when a change of scene takes the dialog first.
+    bool close(TDialog* dialog, bool anyButton = false);
     void asked(Op op) { ++asked_[{me().id, op}]; }
+    /// A player's card, which is no notice.
+    TDialog* openCard(int player) { return openCards_.emplace_back(Dialogs::playerInfo(player)).get(); }
 
     void waitForQuiet();
     /// Until the client is signed in again as the player of the trial, and has been answered.
@@ -334,6 +337,8 @@ private:
     std::ofstream* told_ = nullptr;
     /// The notices read, which a tap meant for them but taken by one that came over them leaves open.
     std::vector<Weak<TDialog>> read_;
+    /// The players' cards that the trial opened.
+    std::vector<Weak<TDialog>> openCards_;
 };
 
 const MoneyTrial::Move MoneyTrial::kMoves[] = {
@@ -497,22 +502,35 @@ void MoneyTrial::readNotices(TDialog* keep)
 void MoneyTrial::readNotice(TDialog* dialog)
 {
     std::erase_if(read_, [](const Weak<TDialog>& each) { return !each; });
-    if (std::ranges::any_of(read_, [dialog](const Weak<TDialog>& each) { return each.get() == dialog; }))
-        return close(dialog, false);
+    std::erase_if(openCards_, [](const Weak<TDialog>& each) { return !each; });
+    const auto isAmong = [dialog](const std::vector<Weak<TDialog>>& dialogs) {
+        return std::ranges::any_of(dialogs, [dialog](const Weak<TDialog>& each) { return each.get() == dialog; });
+    };
+    if (isAmong(openCards_) && !told_)
+        tell("    a card that the trial opened is still open");
+    if (isAmong(read_) || isAmong(openCards_)) {
+        close(dialog, false);
+        return;
+    }
     read_.emplace_back(dialog);
     const std::string text = app.textOf(dialog);
     if (told_) {
         std::string line = text;
         std::ranges::replace(line, '\n', ' ');
         *told_ << "notice " << line << '\n' << std::flush;
-    } else {
-        tell("    read: " + text);
-        explain(text, signedIn_ ? me().id : 0);
+        close(dialog, true);
+        return;
     }
-    close(dialog, true);
+    tell("    read: " + text);
+    const std::optional<size_t> told = explain(text, signedIn_ ? me().id : 0);
+    // A notice that a change of scene takes before the player has closed it is told again on the next scene.
+    if (!close(dialog, true) && told) {
+        tell("      the scene changes first");
+        outcomes_[*told].isTold = false;
+    }
 }
 
-void MoneyTrial::explain(const std::string& text, int player)
+std::optional<size_t> MoneyTrial::explain(const std::string& text, int player)
 {
     const std::vector<int64_t> amounts = amountsIn(text);
     const bool isLevelUp = text.find(kLevelUp) != std::string::npos;
@@ -532,6 +550,7 @@ void MoneyTrial::explain(const std::string& text, int player)
         };
         if (auto found = std::ranges::find_if(outcomes_, explains); found != outcomes_.end()) {
             found->isTold = true;
+            return found - outcomes_.begin();
         } else {
             std::string known;
             for (const Outcome& outcome : outcomes_) {
@@ -544,9 +563,10 @@ void MoneyTrial::explain(const std::string& text, int player)
                           << "\nwhat the server did of those amounts:" << (known.empty() ? " nothing" : known);
         }
     }
+    return std::nullopt;
 }
 
-void MoneyTrial::close(TDialog* dialog, bool anyButton)
+bool MoneyTrial::close(TDialog* dialog, bool anyButton)
 {
     const Weak<TDialog> shown = dialog;
     std::vector<Node*> buttons;
@@ -566,11 +586,13 @@ void MoneyTrial::close(TDialog* dialog, bool anyButton)
     if (button) {
         until([&] { return !shown || App::hasOpened(shown.get()); }, "the dialog to open", kDialogCloses, dialog);
         if (!shown)
-            return;
+            return false;
         app.tap(button);
     } else {
         app.pressBack();
     }
+    // A change of scene as the finger lifts takes the dialog with it, unclosed.
+    const bool isTaken = shown && (shown->isClosing() || shown->getParent());
     try {
         app.waitUntil([&] { return !shown || !shown->getParent() || app.dialog() != shown.get(); }, kDialogCloses);
     } catch (const std::runtime_error&) {
@@ -585,6 +607,7 @@ void MoneyTrial::close(TDialog* dialog, bool anyButton)
     } catch (const std::runtime_error&) {
     }
     app.step();
+    return isTaken;
 }
 
 void MoneyTrial::press(const Driver::Widget& widget, TDialog* keep)
@@ -995,7 +1018,7 @@ void MoneyTrial::quickPlayPastACard(loopback::Table& table)
         },
         seconds);
     const size_t asked = server.received(Op::ProfileOverview).size();
-    const Weak<TDialog> card = Dialogs::playerInfo(id);
+    const Weak<TDialog> card = openCard(id);
     waitForRequest(Op::ProfileOverview, asked + 1);
     readNotices(card.get());
     if (card && card->getParent()) {
@@ -1020,7 +1043,7 @@ void MoneyTrial::breakWhileTheCardWaits()
     // Free gold casts doubt on the balances, which the client reads, unless a read is on its way already.
     giveFreeGold();
     app.runFor(0.2);
-    const Weak<TDialog> card = Dialogs::playerInfo(id);
+    const Weak<TDialog> card = openCard(id);
     app.step();
     server.cut();
     if (card && card->getParent())
@@ -1274,7 +1297,7 @@ void MoneyTrial::glanceAtSomeone()
         },
         seconds);
     const size_t asked = server.received(Op::ProfileOverview).size();
-    Dialogs::playerInfo(id);
+    openCard(id);
     waitForRequest(Op::ProfileOverview, asked + 1);
     open(app.sceneId() == SceneId::MainLobby ? SceneId::Shop : SceneId::MainLobby);
 }
@@ -1299,7 +1322,7 @@ void MoneyTrial::openOwnCard()
     readNotices();
     const size_t asked = server.received(Op::ProfileOverview).size();
     const size_t answered = server.sent(Op::ProfileOverview).size();
-    const Weak<TDialog> card = Dialogs::playerInfo(id);
+    const Weak<TDialog> card = openCard(id);
     waitForRequest(Op::ProfileOverview, asked + 1);
     if (!isEarly) {
         until([&] { return !card || server.sent(Op::ProfileOverview).size() > answered; }, "the card's figures", 30,
