@@ -1105,8 +1105,15 @@ void MoneyTrial::breakWhileAPackWaits()
     press(R::text(Text::GoldPacksTab));
     const size_t sold = server.received(Op::BuyItem).size();
     for (int pack = 0; pack < 2; ++pack) {
-        press("goldPack" + std::to_string(1 + pick(3)));
-        respond({{kPackQuestion, "confirm", Op::BuyItem}, {kTooFewCoins, "cancel"}});
+        // A link that broke at the first answer, by other trouble, takes the question of the second with it.
+        try {
+            press("goldPack" + std::to_string(1 + pick(3)));
+            respond({{kPackQuestion, "confirm", Op::BuyItem}, {kTooFewCoins, "cancel"}});
+        } catch (const std::runtime_error&) {
+            if (pack == 0)
+                throw;
+            return tell("  the second is not asked for");
+        }
     }
     if (server.received(Op::BuyItem).size() == sold)
         return tell("  the coins cover neither");
