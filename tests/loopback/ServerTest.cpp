@@ -139,6 +139,18 @@ TEST_F(Loopback, AnInstantWinTakesTheJackpot)
     EXPECT_EQ(me.gold, gold + 13 * 200'000 * 94 / 100 + win.i64());
 }
 
+// A script of plays needs every hand in play: the cards that fill a scripted deal never win it at once. Where the
+// script's own cards win, the game still ends at the deal (`AnInstantWinTakesTheJackpot`).
+TEST_F(Loopback, AScriptedDealWinsInstantlyOnlyWhereItsScriptSaysSo)
+{
+    Table& table = deal({.bots = 3}, {"3b 4b"});
+    for (int game = 0; game < 400; ++game) {
+        table.setDeal({"3b 4b"}, 0);
+        table.deal();
+    }
+    EXPECT_EQ(server.sent(Op::InstantWin).size(), 0u);
+}
+
 TEST_F(Loopback, LeavingWaitsForTheEndAndIdlersAreRemoved)
 {
     Table& table = deal({.bots = 2}, {});

@@ -70,23 +70,36 @@ void Table::setDeal(const std::vector<std::string>& hands, int leader)
 void Table::shuffle()
 {
     std::vector<std::string> fixed = std::exchange(fixedHands_, {});
+    const bool isScripted = !fixed.empty();
     fixed.resize(kPositions);
-    Cards deck(kDeckSize);
-    std::iota(deck.begin(), deck.end(), 0);
+    Cards rest(kDeckSize);
+    std::iota(rest.begin(), rest.end(), 0);
     for (const std::string& hand : fixed)
-        deck = without(deck, parseCards(hand));
-    std::ranges::shuffle(deck, random());
+        rest = without(rest, parseCards(hand));
 
-    for (int position = 0; position < kPositions; ++position) {
-        Seat& seat = seats[position];
-        seat.hasPassed = false;
-        seat.isDealt = seat.player;
-        if (!seat.isDealt)
-            continue;
-        for (seat.hand = parseCards(fixed[position]); seat.hand.size() < kHandSize; deck.pop_back())
-            seat.hand.push_back(deck.back());
-        std::ranges::sort(seat.hand);
-    }
+    // A scripted deal wins instantly only where its script says so: the cards that fill its hands never do.
+    const auto isWonByChance = [&] {
+        for (int position = 0; position < kPositions; ++position) {
+            const Seat& seat = seats[position];
+            if (seat.isDealt && winsInstantly(seat.hand) && !winsInstantly(parseCards(fixed[position])))
+                return true;
+        }
+        return false;
+    };
+    do {
+        Cards deck = rest;
+        std::ranges::shuffle(deck, random());
+        for (int position = 0; position < kPositions; ++position) {
+            Seat& seat = seats[position];
+            seat.hasPassed = false;
+            seat.isDealt = seat.player;
+            if (!seat.isDealt)
+                continue;
+            for (seat.hand = parseCards(fixed[position]); seat.hand.size() < kHandSize; deck.pop_back())
+                seat.hand.push_back(deck.back());
+            std::ranges::sort(seat.hand);
+        }
+    } while (isScripted && isWonByChance());
 }
 
 void Table::deal()
