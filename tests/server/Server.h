@@ -183,6 +183,8 @@ public:
     void forgetTraffic() { received_.clear(), sent_.clear(); }
     /// Drops the faults that no message has met yet.
     void forgetFaults() { faults_.clear(), unread_.clear(); }
+    /// Whether a fault waits for its message still.
+    bool hasFaults() const { return !faults_.empty() || !unread_.empty(); }
 
     /// The missed events are sent only when the client's count is beyond doubt.
     CatchUp catchUp = CatchUp::MissedEvents;

@@ -12,6 +12,7 @@
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/widgets/Scroller.h"
 #include "server/Basics.h"
+#include "server/Friendships.h"
 #include "server/MiniGames.h"
 #include "server/Shop.h"
 #include "shop/ShopScenario.h"
@@ -150,11 +151,12 @@ const SceneId kLookouts[] = {SceneId::MainLobby, SceneId::GameLobby, SceneId::Sh
 std::string nameOf(SceneId scene)
 {
     static const std::map<SceneId, std::string> names = {
-        {SceneId::Login, "the login"},     {SceneId::MainLobby, "the main lobby"},
-        {SceneId::GameLobby, "the rooms"}, {SceneId::Table, "the table"},
-        {SceneId::Shop, "the shop"},       {SceneId::Profile, "the profile"},
-        {SceneId::Vip, "the VIP page"},    {SceneId::FlipCoin, "the coin game"},
-        {SceneId::FootballBet, "football"}};
+        {SceneId::Login, "the login"},      {SceneId::MainLobby, "the main lobby"},
+        {SceneId::GameLobby, "the rooms"},  {SceneId::Table, "the table"},
+        {SceneId::Shop, "the shop"},        {SceneId::Profile, "the profile"},
+        {SceneId::Vip, "the VIP page"},     {SceneId::FlipCoin, "the coin game"},
+        {SceneId::FootballBet, "football"}, {SceneId::Friends, "the friends"},
+        {SceneId::Chat, "the chat"}};
     const auto found = names.find(scene);
     return found == names.end() ? fmt::format("scene {}", static_cast<int>(scene)) : found->second;
 }
@@ -228,6 +230,11 @@ protected:
     void leaveUnanswered();
     void breakWhileAPackWaits();
     void killDuringPurchase();
+    void moveOnWhileTheSessionWaits();
+    void signOutWhileTheLinkIsDown();
+    void askAgainAfterAnUnansweredOne();
+    void befriendAndLeave();
+    void awayWhileAPurchaseWaits();
     bool isInSight(const std::string& label) const;
     void lookAround();
     /// Sits down at the table by quick play from the main lobby, after a player's card there that the server answers
@@ -235,6 +242,9 @@ protected:
     void quickPlayPastACard(loopback::Table& table);
     /// Breaks the link at the table while the own card waits its turn behind a read of the balances.
     void breakWhileTheCardWaits();
+    /// At the own turn the link goes down and the player taps the play of the script; the turn runs out at the server,
+    /// and the others play on until the own turn comes again, or the game ends, before the link comes back.
+    void tapWhileTheLinkIsDown(loopback::Table& table, int index);
 
     // The troubles
     void cutSomewhere();
@@ -267,8 +277,13 @@ private:
     void push(const Person& to, const Message& message, const std::string& what);
 
     void signIn(size_t person);
-    void signOut();
+    /// Unless the server cannot hear it, until it has.
+    void signOut(bool isHeard = true);
     void visit(SceneId scene);
+    /// Goes on to another scene without waiting for its answers.
+    void goElsewhere();
+    /// The requests for a session that the server has had: each link back, and each sign-in.
+    size_t sessionsAsked() const;
     void enterFootball();
     void press(const Driver::Widget& widget, TDialog* keep = nullptr);
     /// Waits for a dialog that says one of these, reads what else comes first, and presses that answer's button.
@@ -299,6 +314,7 @@ private:
     void comeBack();
     void checkFigures(bool isFreshLogin);
     void checkNoticesOwed();
+    void checkFriends();
     std::string wrongPlaces(const Figures& figures) const;
     void checkTheServer();
     void checkEveryAccount();
@@ -339,6 +355,11 @@ private:
     std::vector<Weak<TDialog>> read_;
     /// The players' cards that the trial opened.
     std::vector<Weak<TDialog>> openCards_;
+    /// The texts of the notices read, in their order.
+    std::vector<std::string> notices_;
+    /// Two players whose cards the player befriends, and whom each player has made a friend.
+    std::vector<int> others_;
+    std::map<int, std::set<int>> befriended_;
 };
 
 const MoneyTrial::Move MoneyTrial::kMoves[] = {
@@ -362,6 +383,11 @@ const MoneyTrial::Move MoneyTrial::kMoves[] = {
     {"purchase lost with the session", 1, &MoneyTrial::purchaseLostWithTheSession},
     {"request never answered", 2, &MoneyTrial::leaveUnanswered},
     {"link broken while a pack waits", 1, &MoneyTrial::breakWhileAPackWaits},
+    {"scene changed while the session waits", 2, &MoneyTrial::moveOnWhileTheSessionWaits},
+    {"signed out and in while the link is down", 1, &MoneyTrial::signOutWhileTheLinkIsDown},
+    {"asked again after one never answered", 1, &MoneyTrial::askAgainAfterAnUnansweredOne},
+    {"friendships changed, and the scene left", 2, &MoneyTrial::befriendAndLeave},
+    {"away while a purchase waits", 1, &MoneyTrial::awayWhileAPurchaseWaits},
 };
 
 const MoneyTrial::Trouble MoneyTrial::kTroubles[] = {
@@ -514,6 +540,7 @@ void MoneyTrial::readNotice(TDialog* dialog)
     }
     read_.emplace_back(dialog);
     const std::string text = app.textOf(dialog);
+    notices_.push_back(text);
     if (told_) {
         std::string line = text;
         std::ranges::replace(line, '\n', ' ');
@@ -675,9 +702,10 @@ void MoneyTrial::visit(SceneId scene)
     serve();
 }
 
-void MoneyTrial::signOut()
+void MoneyTrial::signOut(bool isHeard)
 {
-    visit(SceneId::MainLobby);
+    if (isHeard)
+        visit(SceneId::MainLobby);
     const size_t logouts = server.received(Op::Logout).size();
     // A notice that comes first takes the back press.
     for (int attempt = 0; app.sceneId() != SceneId::Login; ++attempt) {
@@ -693,7 +721,8 @@ void MoneyTrial::signOut()
         app.waitUntil([&] { return app.sceneId() != SceneId::MainLobby || app.dialog(); }, 30, "the login scene");
     }
     app.waitForScene(SceneId::Login);
-    waitForRequest(Op::Logout, logouts + 1);
+    if (isHeard)
+        waitForRequest(Op::Logout, logouts + 1);
     place_ = SceneId::Login;
     tell("  signed out");
     signedIn_.reset();
@@ -701,6 +730,27 @@ void MoneyTrial::signOut()
     for (Outcome& outcome : outcomes_)
         outcome.isOwed = false;
     readNotices();
+}
+
+void MoneyTrial::goElsewhere()
+{
+    static const SceneId kOnward[] = {SceneId::Chat, SceneId::Friends, SceneId::Shop, SceneId::MainLobby,
+                                      SceneId::Profile};
+    SceneId next = kOnward[pick(std::size(kOnward))];
+    if (next == app.sceneId())
+        next = next == SceneId::MainLobby ? SceneId::Friends : SceneId::MainLobby;
+    tell("  the player goes to " + nameOf(next));
+    readNotices();
+    place_ = next;
+    open(next);
+}
+
+size_t MoneyTrial::sessionsAsked() const
+{
+    size_t count = 0;
+    for (const Op op : {Op::NewConnection, Op::Reconnect, Op::Resume, Op::Login})
+        count += server.received(op).size();
+    return count;
 }
 
 void MoneyTrial::signIn(size_t person)
@@ -962,17 +1012,33 @@ void MoneyTrial::playAtTable()
     const int cutAt = pick(2 * ShortGame::kLength);
     const bool goesAway = chance(30);
     const int end = goesAway ? ShortGame::kLength - 1 - pick(3) : ShortGame::kLength;
-    for (int index = 0; index < end; ++index) {
+    bool isScripted = true;
+    for (int index = 0; index < end && isScripted; ++index) {
         if (index == cutAt && chance(30)) {
             tell(fmt::format("  before play {}:", index));
             breakWhileTheCardWaits();
+        } else if (index == cutAt && table.isTurnOf(server.player()) && chance(40)) {
+            isScripted = false;
+            tapWhileTheLinkIsDown(table, index);
+            continue;
         } else if (index == cutAt) {
             tell(fmt::format("  the link breaks before play {}", index));
             server.cut();
         }
         playShortGame(index, index + 1);
     }
-    if (goesAway) {
+    if (!isScripted) {
+        // The game may have ended while the link was down, or the server may have taken the idle player's seat.
+        try {
+            app.waitFor("results", 15);
+            close(app.waitForDialog());
+        } catch (const std::runtime_error&) {
+            tell("  no result shows");
+        }
+        if (app.sceneId() == SceneId::Table)
+            app.pressBack();
+        until([&] { return app.sceneId() != SceneId::Table; }, "the lobby after the table");
+    } else if (goesAway) {
         const Person& player = me();
         tell(fmt::format("  away from play {}, removed at the end, with money pushed meanwhile", end));
         awayWhile([&] {
@@ -1002,6 +1068,53 @@ void MoneyTrial::playAtTable()
         if (seat.player && seat.player->isBot)
             table.remove(*seat.player);
     }
+}
+
+void MoneyTrial::tapWhileTheLinkIsDown(loopback::Table& table, int index)
+{
+    const loopback::Cards cards = parseCards(ShortGame::kMoves[index]);
+    tell(fmt::format("  the link goes down at the own play {}, which is tapped, and its turn runs out at the server",
+                     index));
+    waitUntilInStep();
+    server.setListening(false);
+    app.runFor(0.5);
+    try {
+        app.waitFor(cards.empty() ? "pass" : "discard", 2);
+        select(cards);
+        app.tap(cards.empty() ? "pass" : "discard");
+    } catch (const std::runtime_error&) {
+        tell("    the table takes no tap while the link is down");
+    }
+    const loopback::Account& player = server.player();
+    const size_t plays = server.received(Op::Discard).size();
+    // The server passes for the player as the turn runs out, or leads for them, and the others play on.
+    const auto playForWhoeverHasTheTurn = [&] {
+        if (!table.play(table.suggestion()) && !table.play({}))
+            throw std::logic_error("the server finds no play for position " + std::to_string(table.active));
+    };
+    const auto isSeated = [&] { return table.positionOf(player) != Table::kNobody && app.sceneId() != SceneId::Login; };
+    if (!table.play({}))
+        playForWhoeverHasTheTurn();
+    while (table.status == Status::Playing && !table.isTurnOf(player))
+        playForWhoeverHasTheTurn();
+    tell(table.status == Status::Playing ? "    the own turn has come again" : "    the game is over");
+    server.setListening(true);
+    // The reconnection may have given up meanwhile, or the player may have left it for the login.
+    until(
+        [&] {
+            return NetworkManager::getInstance()->isConnected() &&
+                   (server.isOnline(player) || app.sceneId() == SceneId::Login);
+        },
+        "the link to come back", 60);
+    if (isSeated()) {
+        until([&] { return table.seatOf(player).isLive; }, "the table to catch up", 30);
+        settle();
+        app.runFor(1);
+    }
+    if (server.received(Op::Discard).size() != plays)
+        ADD_FAILURE() << "a play tapped while the link was down, for a turn that ran out, went once the link was back";
+    if (isSeated() && app.sceneId() == SceneId::Table && table.status == Status::Playing)
+        playToTheEnd();
 }
 
 void MoneyTrial::quickPlayPastACard(loopback::Table& table)
@@ -1118,6 +1231,173 @@ void MoneyTrial::breakWhileAPackWaits()
     if (server.received(Op::BuyItem).size() == sold)
         return tell("  the coins cover neither");
     server.cut();
+}
+
+/// The link breaks, money changes while it is down, and the server is slow to answer the new connection, or answers
+/// only the next one; meanwhile the player moves on through a scene or two.
+void MoneyTrial::moveOnWhileTheSessionWaits()
+{
+    const bool isWithheld = chance(50);
+    const double seconds = 1 + lateBy();
+    tell(isWithheld ? std::string("the link breaks, and its new connection goes unanswered")
+                    : fmt::format("the link breaks, and its new connection is answered {} s late", seconds));
+    if (isWithheld)
+        server.withhold(Op::NewConnection);
+    else
+        server.delay(Op::NewConnection, seconds);
+    const size_t asked = server.received(Op::NewConnection).size();
+    server.cut();
+    if (chance(60))
+        changeByAdmin();
+    waitForRequest(Op::NewConnection, asked + 1);
+    for (int count = 1 + pick(2); count > 0; --count)
+        goElsewhere();
+}
+
+/// The link breaks and its new connection goes unanswered; the player signs out meanwhile, and in again, as the same
+/// player or the other: the new session is the only one, and lasts.
+void MoneyTrial::signOutWhileTheLinkIsDown()
+{
+    visit(SceneId::MainLobby);
+    const size_t person = chance(50) ? *signedIn_ : 1 - *signedIn_;
+    tell("the link breaks, its new connection goes unanswered, and the player signs out, and in as " +
+         people_[person].name);
+    server.withhold(Op::NewConnection);
+    const size_t asked = server.received(Op::NewConnection).size();
+    server.cut();
+    waitForRequest(Op::NewConnection, asked + 1);
+    signOut(false);
+    signIn(person);
+    const size_t logouts = server.received(Op::Logout).size();
+    serve();
+    try {
+        until([&] { return !ServerAPI::isWaiting(); }, "the lobby's answers", 20);
+    } catch (const std::runtime_error&) {
+        ADD_FAILURE() << "a request of " << nameOf(app.sceneId()) << " is never answered after the sign-in";
+    }
+    if (server.received(Op::Logout).size() != logouts || !server.isOnline(account(me())) ||
+        app.sceneId() == SceneId::Login)
+        ADD_FAILURE() << "the session of " << me().name << " has ended after the sign-in, on " << nameOf(app.sceneId());
+}
+
+/// A scene's request is never answered; the player leaves, comes back once its turn is over, and the server answers
+/// the new request at once: that answer is the new request's, and the link stays.
+void MoneyTrial::askAgainAfterAnUnansweredOne()
+{
+    static const std::pair<SceneId, Op> kAsked[] = {{SceneId::Friends, Op::Friends},
+                                                    {SceneId::Chat, Op::ChatContacts},
+                                                    {SceneId::MainLobby, Op::ChatContacts},
+                                                    {SceneId::Shop, Op::ContentProvider},
+                                                    {SceneId::FootballBet, Op::Matches}};
+    const auto& [scene, op] = kAsked[pick(std::size(kAsked))];
+    const SceneId elsewhere = scene == SceneId::MainLobby ? SceneId::Shop : SceneId::MainLobby;
+    tell(fmt::format("{} goes unanswered at {}, which is left, and asks again once its turn is over",
+                     static_cast<int>(op), nameOf(scene)));
+    if (app.sceneId() == scene)
+        visit(elsewhere);
+    // Trouble armed before may cut the link by itself.
+    const bool isCalm = !server.hasFaults();
+    const size_t asks = server.received(op).size();
+    server.withhold(op);
+    visit(scene);
+    waitForRequest(op, asks + 1);
+    visit(elsewhere);
+    const float turn = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout);
+    app.runFor(turn + 0.5);
+    const size_t sessions = sessionsAsked();
+    visit(scene);
+    try {
+        until([&] { return !ServerAPI::isWaiting(); }, "the scene's answers", 20);
+    } catch (const std::runtime_error&) {
+        ADD_FAILURE() << "the request " << static_cast<int>(op) << " asked again at " << nameOf(scene)
+                      << " is never answered";
+    }
+    app.runFor(turn + 1);
+    if (isCalm && sessionsAsked() != sessions)
+        ADD_FAILURE() << "the link was cut after the request " << static_cast<int>(op) << " asked again at "
+                      << nameOf(scene) << " was answered";
+}
+
+/// Friendships changed from two players' cards while the server is slow to answer the first, and the scene left at
+/// once: the second waits its turn as the player moves on, and both are made.
+void MoneyTrial::befriendAndLeave()
+{
+    if (others_.empty()) {
+        for (const char* login : {"mai", "lan"})
+            others_.push_back(server.accounts.add(login, kPassword).id);
+    }
+    const double seconds = lateBy();
+    tell(fmt::format("friendships changed from two cards, the first answered {} s late; then the scene is left",
+                     seconds));
+    server.delayWhen(
+        [](const Message& message) { return message.op == Op::FriendAdded || message.op == Op::FriendRemoved; },
+        seconds);
+    readNotices();
+    for (const int id : others_) {
+        const Weak<TDialog> card = openCard(id);
+        Node* button = nullptr;
+        const auto isShown = [&] {
+            if (!card || !App::hasOpened(card.get()))
+                return false;
+            button = Driver::findNamed(card.get(), "addFriend");
+            return button || (button = Driver::findNamed(card.get(), "removeFriend"));
+        };
+        until([&] { return !card || isShown(); }, "the card's friendship button", 30, card.get());
+        if (!card) {
+            tell("  the card has closed by itself");
+            continue;
+        }
+        const bool adds = button->getName() == "addFriend";
+        tell(fmt::format("  {} player {}", adds ? "add" : "remove", id));
+        press(button, card.get());
+        if (adds)
+            befriended_[me().id].insert(id);
+        else
+            befriended_[me().id].erase(id);
+        if (card && card->getParent())
+            close(card.get());
+    }
+    goElsewhere();
+}
+
+/// A purchase goes, and the app is sent away at once for longer than a reply may take; the answer comes just after it
+/// is back, on a link that never broke.
+void MoneyTrial::awayWhileAPurchaseWaits()
+{
+    const bool isCard = chance(40);
+    const Op op = isCard ? Op::CardTopUp : Op::BuyItem;
+    const double away = AppSettings::getInstance()->getFloat(Setting::ReplyTimeout) + 1 + pick(3);
+    constexpr double kAfterComingBack = 1.5;
+    tell(fmt::format("away for {} s while a {} waits, answered {} s after coming back", away,
+                     isCard ? "card" : "gold pack", kAfterComingBack));
+    const bool isCalm = !server.hasFaults();
+    const size_t sent = server.received(op).size();
+    server.delay(op, away + kAfterComingBack);
+    if (isCard)
+        topUpByCard();
+    else
+        buyGoldPack();
+    // One that the coins do not cover is never sent.
+    try {
+        app.waitUntil([&] { return server.received(op).size() > sent; }, 2);
+    } catch (const std::runtime_error&) {
+        return tell("  it is not asked for");
+    }
+    const size_t sessions = sessionsAsked();
+    const size_t read = notices_.size();
+    awayWhile([&] { app.runFor(away); });
+    until([&] { return server.heldBack() == 0; }, "the answer");
+    serve();
+    readNotices();
+    if (isCalm && sessionsAsked() != sessions)
+        ADD_FAILURE() << "the client cut a link that never broke, after it was away while its purchase waited";
+    for (size_t index = read; index < notices_.size(); ++index) {
+        for (const Text text : {Text::TopUpTimedOut, Text::MoneySettledAfterLoss}) {
+            const std::string opening = R::text(text).substr(0, R::text(text).find('.'));
+            if (notices_[index].find(opening) != std::string::npos)
+                ADD_FAILURE() << "the player is told that an answer that came is lost: " << notices_[index];
+        }
+    }
 }
 
 void MoneyTrial::changeByAdmin()
@@ -1614,6 +1894,22 @@ void MoneyTrial::checkFigures(bool isFreshLogin)
     }
 }
 
+/// The server holds every friendship that the player made or ended, whatever the scene did meanwhile.
+void MoneyTrial::checkFriends()
+{
+    for (const auto& [player, friends] : befriended_) {
+        const std::set<int>& held = server.state<loopback::Friendships>().of[player];
+        if (held == friends)
+            continue;
+        std::string made, kept;
+        for (const int id : friends)
+            made += fmt::format(" {}", id);
+        for (const int id : held)
+            kept += fmt::format(" {}", id);
+        ADD_FAILURE() << "player " << player << " made friends of" << made << " but the server holds" << kept;
+    }
+}
+
 /// Every level-up that reached the player's session has been told by now.
 void MoneyTrial::checkNoticesOwed()
 {
@@ -1712,6 +2008,7 @@ void MoneyTrial::run()
         waitForQuiet();
         checkFigures(false);
         checkNoticesOwed();
+        checkFriends();
     }
     if (HasFailure())
         return;
