@@ -360,6 +360,8 @@ private:
     /// Two players whose cards the player befriends, and whom each player has made a friend.
     std::vector<int> others_;
     std::map<int, std::set<int>> befriended_;
+    /// The players whose friendship has changed since the last check.
+    std::set<int> unsettled_;
 };
 
 const MoneyTrial::Move MoneyTrial::kMoves[] = {
@@ -725,6 +727,17 @@ void MoneyTrial::signOut(bool isHeard)
         waitForRequest(Op::Logout, logouts + 1);
     place_ = SceneId::Login;
     tell("  signed out");
+    // A change of friendship that still waited its turn ends with the sign-in that asked for it.
+    const std::set<int>& held = server.state<loopback::Friendships>().of[me().id];
+    for (const int id : std::exchange(unsettled_, {})) {
+        if (held.contains(id) != befriended_[me().id].contains(id)) {
+            tell(fmt::format("    the friendship with {} had not gone", id));
+            if (held.contains(id))
+                befriended_[me().id].insert(id);
+            else
+                befriended_[me().id].erase(id);
+        }
+    }
     signedIn_.reset();
     // What was on its way to the player who left is told to nobody.
     for (Outcome& outcome : outcomes_)
@@ -1350,6 +1363,7 @@ void MoneyTrial::befriendAndLeave()
         const bool adds = button->getName() == "addFriend";
         tell(fmt::format("  {} player {}", adds ? "add" : "remove", id));
         press(button, card.get());
+        unsettled_.insert(id);
         if (adds)
             befriended_[me().id].insert(id);
         else
@@ -1908,6 +1922,7 @@ void MoneyTrial::checkFriends()
             kept += fmt::format(" {}", id);
         ADD_FAILURE() << "player " << player << " made friends of" << made << " but the server holds" << kept;
     }
+    unsettled_.clear();
 }
 
 /// Every level-up that reached the player's session has been told by now.
