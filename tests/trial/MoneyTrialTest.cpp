@@ -1987,6 +1987,11 @@ void MoneyTrial::checkEveryAccount()
         signOut();
         signIn(person);
         waitForQuiet();
+        // The server holds one live session, the one signed in.
+        for (const Person& each : people_) {
+            if (each.id && server.isOnline(account(each)) != (&each == &me()))
+                ADD_FAILURE() << each.name << (&each == &me() ? " has no" : " still has a") << " live session";
+        }
         checkFigures(true);
         for (const SceneId scene : kLookouts) {
             visit(scene);
