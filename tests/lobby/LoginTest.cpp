@@ -182,6 +182,71 @@ TEST_F(LoginTest, KeepsWhatWasTypedWhileTheServerIsDown)
     EXPECT_EQ(player()->getLoginName(), "anbinh");
 }
 
+/// The app goes away for 20 s as soon as the player has asked to sign in, and the answer comes meanwhile.
+class SignInWhileAway : public LoginTest {
+protected:
+    void away()
+    {
+        app.background();
+        app.runFor(20);
+        app.foreground();
+    }
+
+    void tapAndGoAway(const std::string& button)
+    {
+        app.tapThen(button, [this] { away(); });
+    }
+
+    void expectTheLobbyAndNoTimeOut()
+    {
+        app.waitForScene(SceneId::MainLobby);
+        app.runFor(1);
+        EXPECT_FALSE(shows(Text::LoginTimedOut));
+        EXPECT_FALSE(app.isVisible("loading"));
+    }
+
+};
+
+TEST_F(SignInWhileAway, ByName)
+{
+    server.accounts.add("anbinh", "bimat123");
+    openLoginPanel();
+    app.type("userName", "anbinh");
+    app.type("password", "bimat123");
+    server.delay(Op::Login, 5);
+    tapAndGoAway("submit");
+    expectTheLobbyAndNoTimeOut();
+}
+
+TEST_F(SignInWhileAway, ByRegistering)
+{
+    openLoginPanel();
+    app.tap("register");
+    app.type("userName", "thanhtam");
+    app.type("password", "bimat123");
+    server.delay(Op::Register, 5);
+    tapAndGoAway("submit");
+    expectTheLobbyAndNoTimeOut();
+}
+
+TEST_F(SignInWhileAway, OnTheDevicesAccount)
+{
+    openLoginPanel();
+    app.pressBack();
+    server.delay(Op::Register, 5);
+    tapAndGoAway("quickLogin");
+    expectTheLobbyAndNoTimeOut();
+}
+
+TEST_F(SignInWhileAway, ByItselfAtLaunch)
+{
+    server.delay(Op::Register, 5);
+    app.launch();
+    waitForRequest(Op::Register);
+    away();
+    expectTheLobbyAndNoTimeOut();
+}
+
 struct WithScriptedHost {
     ScriptedHost host;
 };
