@@ -192,17 +192,29 @@ protected:
         app.foreground();
     }
 
-    void tapAndGoAway(const std::string& button)
+    /// Once the request has reached the server, so that the answer comes while the app is away.
+    void tapAndGoAway(const std::string& button, Op request)
     {
-        app.tapThen(button, [this] { away(); });
+        // Every way of signing in is answered with a login record.
+        server.delay(Op::Login, 5);
+        const size_t before = server.received(request).size();
+        app.tap(button);
+        waitForRequest(request, before + 1);
+        away();
     }
 
     void expectTheLobbyAndNoTimeOut()
     {
         app.waitForScene(SceneId::MainLobby);
         app.runFor(1);
-        EXPECT_FALSE(shows(Text::LoginTimedOut));
         EXPECT_FALSE(app.isVisible("loading"));
+        // A new player's welcome may cover what opened before it.
+        for (int dialogs = 0; app.dialog() && dialogs < 3; ++dialogs) {
+            EXPECT_FALSE(shows(Text::LoginTimedOut)) << app.screenText();
+            app.pressBack();
+            app.runFor(0.5);
+        }
+        EXPECT_FALSE(app.dialog());
     }
 
 };
@@ -213,8 +225,7 @@ TEST_F(SignInWhileAway, ByName)
     openLoginPanel();
     app.type("userName", "anbinh");
     app.type("password", "bimat123");
-    server.delay(Op::Login, 5);
-    tapAndGoAway("submit");
+    tapAndGoAway("submit", Op::Login);
     expectTheLobbyAndNoTimeOut();
 }
 
@@ -224,8 +235,7 @@ TEST_F(SignInWhileAway, ByRegistering)
     app.tap("register");
     app.type("userName", "thanhtam");
     app.type("password", "bimat123");
-    server.delay(Op::Register, 5);
-    tapAndGoAway("submit");
+    tapAndGoAway("submit", Op::Register);
     expectTheLobbyAndNoTimeOut();
 }
 
@@ -233,14 +243,13 @@ TEST_F(SignInWhileAway, OnTheDevicesAccount)
 {
     openLoginPanel();
     app.pressBack();
-    server.delay(Op::Register, 5);
-    tapAndGoAway("quickLogin");
+    tapAndGoAway("quickLogin", Op::Register);
     expectTheLobbyAndNoTimeOut();
 }
 
 TEST_F(SignInWhileAway, ByItselfAtLaunch)
 {
-    server.delay(Op::Register, 5);
+    server.delay(Op::Login, 5);
     app.launch();
     waitForRequest(Op::Register);
     away();
