@@ -216,7 +216,6 @@ protected:
         }
         EXPECT_FALSE(app.dialog());
     }
-
 };
 
 TEST_F(SignInWhileAway, ByName)

@@ -163,7 +163,9 @@ TEST_F(Scenes, WhatADialogsButtonAskedIsDoneOnceFromTheTapWhateverComesDuringIts
     } cases[] = {
         {"back in the frame of the tap", [&] { app.pressBackInThisFrame(); }, {}},
         {"back in the next frame", {}, [&] { app.pressBack(); }},
-        {"back halfway through the closing", {}, [&] {
+        {"back halfway through the closing",
+         {},
+         [&] {
              app.runFor(0.1);
              app.pressBack();
          }},

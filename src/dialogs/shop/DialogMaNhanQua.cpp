@@ -152,10 +152,9 @@ void DialogMaNhanQua::onClaimGift()
         SceneManager::getInstance()->addPendingAction(
             [gift = Retained<MaNhanQuaData>(gift)] { showMaNhanQuaResult(gift); });
     };
-    const auto refused = whileOpenOr([this](MaNhanQuaInvalidData* refusal) { showMaNhanQuaError(refusal); },
-                                     [](MaNhanQuaInvalidData* refusal) {
-                                         Toasts::answer(GeneralErrorMessages::get(refusal));
-                                     });
+    const auto refused =
+        whileOpenOr([this](MaNhanQuaInvalidData* refusal) { showMaNhanQuaError(refusal); },
+                    [](MaNhanQuaInvalidData* refusal) { Toasts::answer(GeneralErrorMessages::get(refusal)); });
     ClaimMaNhanQuaCommand::send(codeBox_->val(), settled(paid, shown), refused,
                                 // The balances now say whether the gift was paid; left open, the dialog would invite
                                 // the same claim again.
