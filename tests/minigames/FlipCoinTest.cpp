@@ -161,14 +161,7 @@ TEST_F(FlipCoin, ALeaveConfirmedCollectsThePrizeOnceWhateverBackFollows)
         app.waitForDialog();
         // The prize is collected after the Back.
         server.delay(Op::FlipCoinInfo, 1);
-        app.tapThen("confirm", [&] {
-            if (frames == 0)
-                app.pressBackInThisFrame();
-        });
-        if (frames > 0) {
-            app.runFor((frames - 1) * App::kFrame);
-            app.pressBack();
-        }
+        app.tapThenBack("confirm", frames);
         app.waitForScene(SceneId::MainLobby);
         settle();
         EXPECT_GT(server.player().gold, before) << frames;

@@ -19,15 +19,7 @@ protected:
     {
         app.waitUntil([&] { return app.dialog() && app.textOf(app.dialog()).find(question) != std::string::npos; });
         app.waitForDialog();
-        const int frames = GetParam().frames;
-        app.tapThen("confirm", [&] {
-            if (frames == 0)
-                app.pressBackInThisFrame();
-        });
-        if (frames > 0) {
-            app.runFor((frames - 1) * App::kFrame);
-            app.pressBack();
-        }
+        app.tapThenBack("confirm", GetParam().frames);
     }
 
     void buyThenBack(const Words& question)

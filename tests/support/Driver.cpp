@@ -245,6 +245,18 @@ void Driver::pressBack()
     step();
 }
 
+void Driver::tapThenBack(const Widget& widget, int frames)
+{
+    tapThen(widget, [&] {
+        if (frames == 0)
+            pressBackInThisFrame();
+    });
+    if (frames > 0) {
+        runFor((frames - 1) * kFrame);
+        pressBack();
+    }
+}
+
 void Driver::pressBackInThisFrame()
 {
     if (TextInput::focused())

@@ -79,6 +79,8 @@ public:
     void pressBack();
     /// Without a frame after it.
     void pressBackInThisFrame();
+    /// Taps the widget, and presses Back that many frames later: 0 is before the frame that serves the tap.
+    void tapThenBack(const Widget& widget, int frames);
 
     /// The screen as a picture; a height other than 0 scales it.
     Image capture(int height = 0);
