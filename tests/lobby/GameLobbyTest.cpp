@@ -327,5 +327,17 @@ TEST_F(GameLobbyTest, RepeatsARequestThatABrokenLinkLeftUnanswered)
     EXPECT_EQ(server.received(Op::SwitchRoom).size(), 3u);
 }
 
+TEST_F(GameLobbyTest, ReadsTheListsAgainThatABrokenLinkMayHaveLost)
+{
+    enterRoom();
+    server.cutAt(Op::RoomTables);
+    app.tap(GameLobbyScene::getChannelName(2));
+    app.waitUntil([&] { return !server.received(Op::NewConnection).empty(); });
+    waitUntilIdle();
+    EXPECT_TRUE(app.isVisible(rowOf(tableIn(2))));
+    EXPECT_FALSE(app.isVisible(rowOf(tableIn(3))));
+    EXPECT_EQ(server.player().room, 2);
+}
+
 } // namespace
 } // namespace tolvy
