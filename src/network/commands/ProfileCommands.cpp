@@ -40,18 +40,17 @@ void GetMainProfileCommand::send(Reply<MainProfileData> received)
 void UpdateProfileCommand::send(const std::string& name, const AvatarData* avatar, Reply<> changed, Reply<> refused)
 {
     debug("UpdateProfileCommand::send %s %d", name, avatar ? avatar->index : -1);
-    debug("UpdateProfileCommand::sendRedo");
     Request(Event::UpdateProfile, Answer::inTurn())
         .on(Event::UpdateProfile, changed)
         .on(Event::UpdateProfileFailure, refused)
         .write(name)
         .writeRecord(avatar)
-        .sendRedo();
+        .sendWrite();
 }
 
 void SelectAvatarCommand::send(const AvatarData* avatar, Reply<> changed)
 {
-    Request(Event::SelectAvatar, Answer::inTurn()).on(Event::SelectAvatar, changed).writeRecord(avatar).sendRedo();
+    Request(Event::SelectAvatar, Answer::inTurn()).on(Event::SelectAvatar, changed).writeRecord(avatar).sendWrite();
 }
 
 void PlayerCaptionCommand::send(const std::string& caption)

@@ -46,6 +46,16 @@ void Request::sendRedo(Reply<> timedOut)
     CommandUtil::sendRedo(event_, &payload_, std::move(replies_), kDefaultTimeout, std::move(timedOut));
 }
 
+void Request::sendWrite(Reply<> timedOut)
+{
+    CommandUtil::sendWrite(event_, &payload_, std::move(replies_), Redo::Write, {}, std::move(timedOut));
+}
+
+void Request::sendOnce(Reply<> lost, Reply<> timedOut)
+{
+    CommandUtil::sendWrite(event_, &payload_, std::move(replies_), Redo::Once, std::move(lost), std::move(timedOut));
+}
+
 void Request::sendMoney(Reply<> timedOut, Reply<> lost)
 {
     CommandUtil::sendMoney(event_, &payload_, std::move(replies_), kDefaultTimeout, std::move(timedOut),

@@ -75,6 +75,13 @@ public:
     void send();
     /// Sends again after a reconnection while no reply has come. Unless `timedOut` is given, a time-out reconnects.
     void sendRedo(Reply<> timedOut = {});
+    /// For a request that changes what the server keeps for the player, where doing it twice does it once: it goes
+    /// whatever the scene, and again after a reconnection while no reply has come (`Redo::Write`). Unless `timedOut`
+    /// is given, a time-out reconnects.
+    void sendWrite(Reply<> timedOut = {});
+    /// For one that a second copy would write twice: it goes whatever the scene and is never sent again
+    /// (`Redo::Once`); `lost` is called at once when the link drops before its reply.
+    void sendOnce(Reply<> lost, Reply<> timedOut = {});
     /// For a request that spends, buys, bets or claims: sends it once, and never again. Its reply counts wherever the
     /// player is by then; when the link drops first, the balances are asked for instead (`MoneyRequests`). Unless
     /// `timedOut` is given, a time-out reconnects. `lost` is called once the balances are in, when the reply was lost.

@@ -76,7 +76,7 @@ void RequestFriendCommand::send(int32_t playerId, ValueReply<int32_t> added)
     Request(Event::RequestFriend, Answer::inTurn())
         .onValues(Event::RequestFriendSuccess, added)
         .write(playerId)
-        .sendRedo();
+        .sendWrite();
 }
 
 void RemoveFriendCommand::send(int32_t playerId, ValueReply<int32_t> removed)
@@ -84,7 +84,7 @@ void RemoveFriendCommand::send(int32_t playerId, ValueReply<int32_t> removed)
     Request(Event::RemoveFriend, Answer::inTurn())
         .onValues(Event::RemoveFriendSuccess, removed)
         .write(playerId)
-        .sendRedo();
+        .sendWrite();
 }
 
 void FacebookBonusCommand::send(const std::string& socialId, const std::string& shareResult)

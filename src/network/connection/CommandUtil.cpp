@@ -69,6 +69,12 @@ void CommandUtil::sendRedo(Header header, BufferWriter* writer, Replies replies,
     sendNow(header, writer, std::move(replies), {timeout, std::move(onTimeout), Redo::Yes});
 }
 
+void CommandUtil::sendWrite(Header header, BufferWriter* writer, Replies replies, Redo redo,
+                            std::function<void()> onLost, std::function<void()> onTimeout)
+{
+    sendNow(header, writer, std::move(replies), {kDefaultTimeout, std::move(onTimeout), redo, std::move(onLost)});
+}
+
 void CommandUtil::sendMoney(Header header, BufferWriter* writer, Replies replies, float timeout,
                             std::function<void()> onTimeout, std::function<void()> onLost, LevelUp levelUp)
 {

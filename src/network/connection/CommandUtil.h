@@ -33,6 +33,10 @@ public:
     /// As `send`, and again after a reconnection while no reply has come.
     static void sendRedo(Header header, BufferWriter* writer = nullptr, Replies replies = Replies::none(),
                          float timeout = kDefaultTimeout, std::function<void()> onTimeout = {});
+    /// As `send`, for a request that changes what the server keeps (`Redo::Write`), or that is written once
+    /// (`Redo::Once`), with `onLost` called at once when the link drops before its reply.
+    static void sendWrite(Header header, BufferWriter* writer, Replies replies, Redo redo,
+                          std::function<void()> onLost = {}, std::function<void()> onTimeout = {});
     /// As `send`, for a request that moves money: see `Redo::Money`.
     /// `onLost` is called once the balances have come, when the link dropped before the reply.
     static void sendMoney(Header header, BufferWriter* writer, Replies replies, float timeout = kDefaultTimeout,

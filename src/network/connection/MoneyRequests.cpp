@@ -10,7 +10,6 @@
 #include "network/wire/Events.h"
 
 #include <map>
-#include <optional>
 #include <set>
 #include <utility>
 #include <vector>

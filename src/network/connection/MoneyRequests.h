@@ -1,6 +1,5 @@
 #pragma once
 
-#include "network/connection/CommandUtil.h"
 #include "network/connection/Handler.h"
 #include "network/connection/Wallet.h"
 

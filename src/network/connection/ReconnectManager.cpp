@@ -78,8 +78,17 @@ void ReconnectManager::switchScene()
     reset();
     resetScene();
     unscheduleAll();
-    if (isAtTable())
+    // The timers lay on the scene that has gone, but the session that they were resuming outlives it.
+    if (isRetrying_ && !isAtLoginScene())
+        scheduleRetry();
+    else if (isAtTable())
         schedulePing();
+}
+
+void ReconnectManager::scheduleRetry()
+{
+    isRetrying_ = true;
+    kRetryTimer.repeat(convertTime(settings().getFloat(Setting::ReconnectInterval)), [this] { reconnect(); });
 }
 
 void ReconnectManager::reset()
@@ -142,7 +151,7 @@ void ReconnectManager::startReconnect()
 
     // This clears `reconnecting_` again: from here on the retry timer carries the reconnection.
     NetworkManager::getInstance()->reset();
-    kRetryTimer.repeat(convertTime(settings().getFloat(Setting::ReconnectInterval)), [this] { reconnect(); });
+    scheduleRetry();
     reconnect();
 }
 
@@ -195,7 +204,9 @@ void ReconnectManager::reLogin()
 void ReconnectManager::logInAgain(const std::string& loginName, const std::string& password)
 {
     const auto loggedIn = [this](LoginData* login) {
+        const Wallet::Stamp before = Wallet::signedIn();
         Wallet::signIn(login);
+        ServerAPI::carryOn(before);
         location().room = login->isInGame ? login->roomId : PlayerLocation::kNoRoom;
         location().table = login->isInGame ? login->tableId : PlayerLocation::kNoTable;
         resume(Session::LoggedInAgain);
@@ -214,6 +225,7 @@ void ReconnectManager::gotoLogin()
 {
     debug("ReconnectManager::gotoLogin");
     reconnecting_ = false;
+    isRetrying_ = false;
     screen().switchTo(Place::Login, R::text(Text::ConnectionLost));
 }
 
@@ -228,6 +240,7 @@ void ReconnectManager::resume(Session session)
 {
     reconnecting_ = false;
     loggingInAgain_ = false;
+    isRetrying_ = false;
     unscheduleAll();
     screen().hideBadge();
     if (std::exchange(alertOpen_, false))
@@ -261,10 +274,12 @@ void ReconnectManager::returnToPlace(Session session)
 void ReconnectManager::pause()
 {
     pausedAt_ = GameTime::getTime();
+    ServerAPI::appAway();
 }
 
 void ReconnectManager::unpause()
 {
+    ServerAPI::appBack();
     if (isAtScene(Place::None) || isAtLoginScene())
         return;
     if (NetworkHandlerDefault::isDisconnected()) {

@@ -64,6 +64,8 @@ private:
 
     ReconnectManager();
 
+    /// Retries the reconnection at each interval, until the session is back or the player is at the login scene.
+    void scheduleRetry();
     void ping();
     void whenPing();
     void reconnect();
@@ -78,6 +80,8 @@ private:
     bool loggingInAgain_ = false;
     int attempts_ = 0;
     bool reconnecting_ = false;
+    /// Whether the retry timer carries a reconnection, which a change of scene goes on with.
+    bool isRetrying_ = false;
     double pausedAt_ = 0;
     int16_t syncIndex_ = 0;
     bool alertOpen_ = false;

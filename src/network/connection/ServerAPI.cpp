@@ -1,6 +1,7 @@
 #include "network/connection/ServerAPI.h"
 
 #include "core/settings/AppSettings.h"
+#include "core/util/GameTime.h"
 #include "core/util/Log.h"
 #include "network/connection/MoneyRequests.h"
 #include "network/connection/PendingEvent.h"
@@ -11,27 +12,30 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace tolvy {
 namespace {
 
 using Requests = std::vector<Retained<PendingEvent>>;
+using Lost = std::vector<std::function<void()>>;
+using Act = PendingEvent::Act;
 
-/// The handlers of the server's events: the scene's, the application's, and those of the requests.
+/// The handlers of the server's events: the scene's, the application's, and the requests, whose stages say the rest.
 struct Routes {
     HandlerMap sceneEvents;
     HandlerMap globalEvents;
-    /// The requests on their way, oldest first.
-    Requests pendingEvents;
-    /// The requests that wait for their turn, oldest first.
-    Requests waitingEvents;
-    /// Answered top-ups whose level-up may still come: they hold the turn of the others until a read asked after
-    /// their answer is in.
-    Requests settling;
+    /// Every request that is not done, in the order asked for.
+    Requests requests;
     /// Counts the links lost.
     int link = 0;
+    /// Counts the requests written, so that an answer goes to the oldest on its way.
+    int64_t written = 0;
     /// Whether the request that opens the session on this link has been answered: until then nothing else goes.
     bool isSessionOpen = true;
+    /// The time that the app has spent away, and since when it is, while it is.
+    double away = 0;
+    std::optional<double> awaySince;
 };
 
 Routes& routes()
@@ -40,68 +44,157 @@ Routes& routes()
     return *shared;
 }
 
+/// The time that the app has spent in front, which is the only time that a request's clock counts.
+double now()
+{
+    return routes().awaySince.value_or(GameTime::getTime()) - routes().away;
+}
+
+/// Empties a map of handlers. They die once it is empty, since what they hold may register others as it dies.
+void retire(HandlerMap& handlers)
+{
+    const HandlerMap retired = std::exchange(handlers, {});
+}
+
 void call(const Handler& handler, const BKEvent& event)
 {
     if (handler)
         handler(make<BufferReader>(event));
 }
 
-/// Sends the requests whose turn has come: those that no request on its way or settling, nor one older than them that
-/// waits, could be confused with.
+/// Takes the finished requests out of the list, and the handlers that the others have let go of. They die as this
+/// returns, with the list whole again, since what they hold may come back here as it dies.
+void sweep()
+{
+    std::vector<HandlerMap> retired;
+    Requests finished;
+    auto& requests = routes().requests;
+    for (const auto& request : requests)
+        retired.push_back(request->takeRetired());
+    for (auto& request : std::exchange(requests, {}))
+        (request->stage() == Stage::Done ? finished : requests).push_back(std::move(request));
+}
+
+/// Lets each request meet what has happened, and gathers the lost handlers that it asks to be called.
+template <class Happened>
+Lost meetEach(Happened happened)
+{
+    Lost lost;
+    // A copy, because writing a request may run what asks for another.
+    for (const Requests requests = routes().requests; const auto& request : requests) {
+        const Act act = happened(*request);
+        if (act == Act::Write)
+            request->go(routes().link, now(), ++routes().written);
+        else if (act == Act::TellLost && request->getLostHandler())
+            lost.push_back(request->getLostHandler());
+    }
+    return lost;
+}
+
+/// Whether a request asked while the player was signed in as now may go.
+bool isOwnersSignIn(const PendingEvent& request)
+{
+    return request.getOwner().player == 0 || request.getOwner() == Wallet::signedIn();
+}
+
+/// Whether `other`, on its way, gives up its one answer to `request`: it was left behind, and sends the same bytes,
+/// so that one answer serves both.
+bool yieldsTo(const PendingEvent& other, const PendingEvent& request)
+{
+    return other.stage() == Stage::Left && other.isSameAs(request);
+}
+
+/// Whether something could take the answer of the request at `index`, which waits: a request asked before it that
+/// waits too, or one that holds its turn.
+bool isKeptWaiting(size_t index)
+{
+    const auto& requests = routes().requests;
+    const PendingEvent& request = *requests[index];
+    for (size_t other = 0; other < requests.size(); ++other) {
+        const PendingEvent& before = *requests[other];
+        if (other == index || !before.isConfusedWith(request))
+            continue;
+        if ((other < index && before.stage() == Stage::Waiting) || (before.holdsTurn() && !yieldsTo(before, request)))
+            return true;
+    }
+    return false;
+}
+
+/// Sends the requests whose turn has come, oldest first.
 void sendWhoseTurnHasCome()
 {
-    auto& waiting = routes().waitingEvents;
-    for (size_t index = 0; routes().isSessionOpen && index < waiting.size();) {
-        const Retained<PendingEvent> request = waiting[index];
-        const auto isConfused = [&](const auto& other) { return request->isConfusedWith(*other); };
-        const auto holdsTurn = [&](const auto& other) {
-            return other->holdsTurn() && other->getLink() == routes().link && isConfused(other);
-        };
-        if (std::ranges::any_of(routes().pendingEvents, holdsTurn) ||
-            std::ranges::any_of(routes().settling, isConfused) ||
-            std::any_of(waiting.begin(), waiting.begin() + static_cast<ptrdiff_t>(index), isConfused)) {
-            ++index;
+    auto& requests = routes().requests;
+    for (size_t index = 0; routes().isSessionOpen && index < requests.size(); ++index) {
+        const Retained<PendingEvent> request = requests[index];
+        if (request->stage() != Stage::Waiting)
+            continue;
+        if (!isOwnersSignIn(*request)) {
+            info("ServerAPI: %s was asked under a login record no longer in force",
+                 Events::getName(request->getCode()));
+            request->meet(Happening::OwnerGone);
             continue;
         }
-        waiting.erase(waiting.begin() + static_cast<ptrdiff_t>(index));
-        if (!request->waitsForNothing())
-            routes().pendingEvents.push_back(request);
-        // One that waits for nothing is the player's word, and no other player's.
-        if (!request->waitsForNothing() || request->getOwner().player == Wallet::signedIn().player)
-            request->go(routes().link);
+        if (isKeptWaiting(index))
+            continue;
+        for (const Requests others = requests; const auto& other : others) {
+            if (other->takesAnswer() && other->isConfusedWith(*request))
+                other->meet(Happening::KindGoes, other->isSameAs(*request));
+        }
+        if (request->meet(Happening::TurnCame) == Act::Write)
+            request->go(routes().link, now(), ++routes().written);
     }
+    sweep();
 }
 
 /// A top-up's turn goes on until a read asked after its answer is in, so that the level-up that may follow the answer
 /// has come too.
 void settle(const Retained<PendingEvent>& answered)
 {
-    routes().settling.push_back(answered);
-    Wallet::afterNextRead([answered, link = routes().link] {
-        if (link != routes().link)
-            return;
-        std::erase(routes().settling, answered);
+    Wallet::afterNextRead([answered] {
+        answered->meet(Happening::Settled);
         sendWhoseTurnHasCome();
+    });
+}
+
+/// The oldest request on its way that the message answers, or null.
+PendingEvent* findAnswered(const BKEvent& event)
+{
+    PendingEvent* oldest = nullptr;
+    for (const auto& request : routes().requests) {
+        if (request->takesAnswer() && request->isAnsweredBy(event) &&
+            (!oldest || request->getOrder() < oldest->getOrder()))
+            oldest = request.get();
+    }
+    return oldest;
+}
+
+/// A request left behind past its turn may never be answered, and then takes the answer of the next of its kind.
+/// Those that went after it are sent again where they may be, so that each has an answer of its own.
+void doubtTheAnswersAfter(const PendingEvent& stale)
+{
+    meetEach([&stale](PendingEvent& request) {
+        const bool isDoubted = request.getOrder() > stale.getOrder() && request.isConfusedWith(stale);
+        return isDoubted ? request.meet(Happening::AnswerDoubted) : Act::Nothing;
     });
 }
 
 /// Whether the message was a request's answer, and that request's own handler took it.
 bool routeToRequest(const BKEvent& event)
 {
-    auto& pending = routes().pendingEvents;
-    const auto found = std::ranges::find_if(pending, [&](auto& request) { return request->isAnsweredBy(event); });
-    if (found == pending.end())
+    const Retained<PendingEvent> answered = findAnswered(event);
+    if (!answered)
         return false;
-    const Retained<PendingEvent> answered = *found;
-    pending.erase(found);
+    // That of a request whose asker has gone is nobody's answer, and goes where a push of its code goes.
+    const bool isTaken = answered->isAskersStill();
+    const Handler handler = isTaken ? *answered->findHandler(event.getType()) : Handler();
+    if (answered->stage() == Stage::Stale)
+        doubtTheAnswersAfter(*answered);
+    answered->meet(Happening::Answered);
     if (answered->isSessionOpener() && answered->getLink() == routes().link)
         routes().isSessionOpen = true;
-    // That of a request whose scene has gone is nobody's answer, and goes where a push of its code goes.
-    const bool isTaken = !answered->isAbandoned();
+    if (answered->stage() == Stage::Settling)
+        settle(answered);
     if (isTaken) {
-        if (answered->awaitsLevelUp())
-            settle(answered);
-        const Handler& handler = *answered->findHandler(event.getType());
         if (answered->movesMoney())
             MoneyRequests::answered(answered->getOwner(), handler, make<BufferReader>(event));
         else if (answered->getOwner().player == 0)
@@ -133,31 +226,9 @@ Retained<PendingEvent> makeRequest(NetworkCommand* command, Replies replies, Wai
         new PendingEvent(command, std::move(replies), std::move(waiting), Wallet::handling(), turn));
 }
 
-/// Takes the requests for which `drops` holds out of `list`, and gives them to the caller to destroy: the list is
-/// whole again before their handlers die, since what those hold may come back here as it is destroyed.
-template <class Predicate>
-Requests dropFrom(Requests& list, Predicate drops)
-{
-    Requests dropped;
-    Requests kept;
-    for (auto& request : std::exchange(list, {}))
-        (std::invoke(drops, *request) ? dropped : kept).push_back(std::move(request));
-    list = std::move(kept);
-    return dropped;
-}
-
-template <class Predicate>
-Requests dropPending(Predicate drops)
-{
-    auto dropped = dropFrom(routes().pendingEvents, drops);
-    for (auto& request : dropFrom(routes().waitingEvents, drops))
-        dropped.push_back(std::move(request));
-    return dropped;
-}
-
 bool isScenes(const PendingEvent& request)
 {
-    return !request.outlivesScene() && !request.isAbandoned();
+    return request.isAskersStill() && !request.outlivesScene() && request.stage() != Stage::Settling;
 }
 
 } // namespace
@@ -178,7 +249,7 @@ void ServerAPI::send(NetworkCommand* command, Replies replies, Waiting waiting)
         command->enqueue();
         return;
     }
-    routes().waitingEvents.push_back(makeRequest(command, std::move(replies), std::move(waiting)));
+    routes().requests.push_back(makeRequest(command, std::move(replies), std::move(waiting)));
     sendWhoseTurnHasCome();
 }
 
@@ -186,8 +257,9 @@ void ServerAPI::open(NetworkCommand* command, Replies replies, Waiting waiting)
 {
     auto request = makeRequest(command, std::move(replies), std::move(waiting));
     request->opensSession();
-    routes().pendingEvents.push_back(request);
-    request->go(routes().link);
+    routes().requests.push_back(request);
+    if (request->meet(Happening::TurnCame) == Act::Write)
+        request->go(routes().link, now(), ++routes().written);
 }
 
 void ServerAPI::addPendingEvents(NetworkCommand* command, Replies replies, Waiting waiting)
@@ -195,8 +267,9 @@ void ServerAPI::addPendingEvents(NetworkCommand* command, Replies replies, Waiti
     if (replies.handlers.empty())
         return;
     auto request = makeRequest(command, std::move(replies), std::move(waiting));
-    request->sentOn(routes().link);
-    routes().pendingEvents.push_back(std::move(request));
+    request->meet(Happening::TurnCame);
+    request->sentOn(routes().link, now(), ++routes().written);
+    routes().requests.push_back(std::move(request));
 }
 
 void ServerAPI::processEvent(BKEvent* event)
@@ -209,116 +282,134 @@ void ServerAPI::processEvent(BKEvent* event)
         routeTo(routes().globalEvents, *event);
 }
 
+bool ServerAPI::isSessionOpen()
+{
+    return routes().isSessionOpen;
+}
+
 void ServerAPI::giveUp(PendingEvent& request)
 {
-    request.giveUp();
+    request.meet(Happening::TimedOut);
     sendWhoseTurnHasCome();
 }
 
 bool ServerAPI::isWaiting()
 {
-    return std::ranges::any_of(routes().pendingEvents, [](auto& request) { return isScenes(*request); }) ||
-           std::ranges::any_of(routes().waitingEvents, [](auto& request) { return isScenes(*request); });
+    return std::ranges::any_of(routes().requests, [](auto& request) { return isScenes(*request); });
 }
 
 bool ServerAPI::awaitsMoney()
 {
-    return std::ranges::any_of(routes().pendingEvents, &PendingEvent::movesMoney) ||
-           std::ranges::any_of(routes().waitingEvents, &PendingEvent::movesMoney);
+    return std::ranges::any_of(
+        routes().requests, [](auto& request) { return request->movesMoney() && request->stage() != Stage::Settling; });
 }
 
 bool ServerAPI::awaitsKeptReply(int8_t code)
 {
-    return std::ranges::any_of(routes().pendingEvents, [code](auto& request) {
-        return request->outlivesScene() && request->findHandler(code);
+    return std::ranges::any_of(routes().requests, [code](auto& request) {
+        return request->outlivesScene() && request->takesAnswer() && request->findHandler(code);
     });
 }
 
 PendingEvent* ServerAPI::getTimedoutEvent()
 {
-    const auto& pending = routes().pendingEvents;
+    const auto& requests = routes().requests;
+    const double time = now();
     bool isTurnFreed = false;
-    for (const auto& request : pending) {
-        if (request->isTurnOver()) {
-            request->giveUp();
+    for (const auto& request : requests) {
+        if (request->isTurnOver(time)) {
+            request->meet(Happening::TurnOver);
             isTurnFreed = true;
         }
     }
     if (isTurnFreed)
         sendWhoseTurnHasCome();
-    const auto found = std::ranges::find_if(pending, [](auto& request) { return request->hasTimedOut(); });
-    return found == pending.end() ? nullptr : found->get();
+    const auto found = std::ranges::find_if(requests, [time](auto& request) { return request->hasTimedOut(time); });
+    return found == requests.end() ? nullptr : found->get();
 }
 
 void ServerAPI::resetTimeout()
 {
-    for (const auto& request : routes().pendingEvents)
-        request->clearTimeout();
+    for (const auto& request : routes().requests) {
+        if (request->stage() != Stage::Waiting)
+            request->clearTimeout();
+    }
+}
+
+void ServerAPI::appAway()
+{
+    if (!routes().awaySince)
+        routes().awaySince = GameTime::getTime();
+}
+
+void ServerAPI::appBack()
+{
+    if (const auto since = std::exchange(routes().awaySince, std::nullopt))
+        routes().away += GameTime::getTime() - *since;
 }
 
 void ServerAPI::resetPendingEvents()
 {
-    const auto dropped = dropPending([](const PendingEvent& request) { return !request.outlivesScene(); });
+    meetEach([](PendingEvent& request) { return request.meet(Happening::SceneDropped); });
+    sendWhoseTurnHasCome();
 }
 
 void ServerAPI::reset()
 {
-    const HandlerMap scene = std::exchange(routes().sceneEvents, {});
-    // One that has not gone, or went on a lost link, can have no late answer. One that waits for nothing has no
-    // handler to lose, and still goes.
-    const auto unsent = dropFrom(routes().waitingEvents, [](const PendingEvent& request) {
-        return isScenes(request) && !request.waitsForNothing();
-    });
-    const auto forgotten = dropFrom(routes().pendingEvents, [](const PendingEvent& request) {
-        return isScenes(request) && request.getLink() != routes().link;
-    });
-    std::vector<HandlerMap> abandoned;
-    for (const auto& request : routes().pendingEvents) {
-        if (isScenes(*request))
-            abandoned.push_back(request->abandon());
-    }
+    retire(routes().sceneEvents);
+    meetEach([](PendingEvent& request) { return request.meet(Happening::SceneLeft); });
+    sendWhoseTurnHasCome();
+}
+
+void ServerAPI::forgetHandlers()
+{
+    retire(routes().sceneEvents);
 }
 
 std::vector<std::function<void()>> ServerAPI::linkLost()
 {
     ++routes().link;
     routes().isSessionOpen = false;
-    const auto settled = std::exchange(routes().settling, {});
-    // One that waits for its turn has not been sent: what asks for money is not sent on another link, and what is
-    // the scene's still goes once the session is back.
-    auto dropped = dropFrom(routes().pendingEvents, [](const PendingEvent& request) {
-        return request.outlivesScene() || request.isAbandoned() || !request.isRedo();
-    });
-    for (auto& request : dropFrom(routes().waitingEvents, &PendingEvent::outlivesScene))
-        dropped.push_back(std::move(request));
-    std::vector<std::function<void()>> lost;
-    for (const auto& request : dropped) {
-        if (request->outlivesScene())
-            lost.push_back(request->getLostHandler());
-    }
+    Lost lost = meetEach([](PendingEvent& request) { return request.meet(Happening::LinkLost); });
+    sweep();
     return lost;
 }
 
 void ServerAPI::redoPendingEvents()
 {
     routes().isSessionOpen = true;
-    // Those that wait for their turn have not been sent yet, and go when it comes.
-    auto& pending = routes().pendingEvents;
-    const auto before = std::exchange(pending, {});
-    for (auto request = before.begin(); request != before.end(); ++request) {
-        const bool isSentAgainLater = std::any_of(std::next(request), before.end(), [&](const auto& later) {
-            return later->isRedo() && !later->isAbandoned() && later->isSameAs(**request);
+    const Requests requests = routes().requests;
+    debug("ServerAPI::redoPendingEvents %d events",
+          std::ranges::count_if(requests, [](auto& request) { return request->stage() == Stage::ToSendAgain; }));
+    for (auto request = requests.begin(); request != requests.end(); ++request) {
+        if (!isOwnersSignIn(**request)) {
+            (*request)->meet(Happening::OwnerGone);
+            continue;
+        }
+        const bool isSentAgainLater = std::any_of(std::next(request), requests.end(), [&](const auto& later) {
+            return later->stage() == Stage::ToSendAgain && later->isSameAs(**request);
         });
-        if ((*request)->outlivesScene() || ((*request)->isRedo() && !(*request)->isAbandoned() && !isSentAgainLater))
-            pending.push_back(*request);
-    }
-
-    debug("ServerAPI::redoPendingEvents %d events", pending.size());
-    for (const auto& request : pending) {
-        if (request->isRedo())
-            request->go(routes().link);
+        if ((*request)->meet(Happening::Redone, isSentAgainLater) == Act::Write)
+            (*request)->go(routes().link, now(), ++routes().written);
     }
     sendWhoseTurnHasCome();
+}
+
+void ServerAPI::signedOut()
+{
+    meetEach([](PendingEvent& request) { return request.meet(Happening::SignedOut); });
+    sweep();
+}
+
+void ServerAPI::carryOn(Wallet::Stamp before)
+{
+    const Wallet::Stamp after = Wallet::signedIn();
+    if (before.player == 0 || after.player != before.player)
+        return;
+    for (const auto& request : routes().requests) {
+        if (request->getOwner() == before)
+            request->carryOn({after.player, after.login, request->getOwner().asOf});
+    }
 }
 
 } // namespace tolvy

@@ -6,6 +6,7 @@
 #include "core/util/Saturating.h"
 #include "network/commands/Request.h"
 #include "network/connection/MoneyRequests.h"
+#include "network/connection/ServerAPI.h"
 #include "network/data/account/LoginData.h"
 #include "network/data/account/ProfileRecords.h"
 
@@ -124,6 +125,7 @@ void Wallet::signIn(LoginData* record)
 
 void Wallet::signOut()
 {
+    ServerAPI::signedOut();
     moved();
     state().isSure = true;
     Global::getInstance()->logout();

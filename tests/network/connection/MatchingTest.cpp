@@ -259,7 +259,14 @@ TEST_F(Matching, TheLateAnswerOfARequestWhoseSceneHasGoneIsNobodys)
         enter(screen.place() == Place::Other ? Place::MainLobby : Place::Other);
         kind.send(kSecond, noteFor(kSecond));
         linger();
-        EXPECT_THAT(peer.takeFrame(), IsEmpty()) << "the first is still in flight";
+        if (const Bytes second = peer.takeFrame(); !second.empty()) {
+            EXPECT_EQ(second, first) << "only one that sends the same bytes goes beside the left one";
+            deliver(kind.answer(kFirst));
+            EXPECT_THAT(subjects(), ElementsAre(kSecond)) << "one answer serves both";
+            deliver(kind.answer(kSecond));
+            EXPECT_THAT(subjects(), ElementsAre(kSecond)) << "and the other is nobody's";
+            continue;
+        }
         deliver(kind.answer(kFirst));
         EXPECT_THAT(heard, IsEmpty());
         EXPECT_EQ(awaitFrame().at(2), first.at(2));

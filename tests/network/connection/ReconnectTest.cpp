@@ -213,12 +213,16 @@ TEST_F(ReconnectTest, ARequestThatIsNeverAnsweredDoesNotHoldItsKindForTheRestOfT
     CommandUtil::sendRedo(Event::GetProfile, payload(2),
                           {{{99, [&](BufferReader*) { isAnswered = true; }}}, Answer::inTurn()});
     EXPECT_EQ(awaitFrame(), frame(99, {2}));
-    // The first answer on the link may be the left one's, late, and is taken for nobody's; this one's own time-out
-    // then sends it again on a new link.
+    // The first answer on the link may be the left one's, late, and is taken for nobody's; so this one goes again at
+    // once on the same link, for an answer of its own.
     peer.send(frame(99));
-    EXPECT_THAT(timeOutAndResume(), ElementsAre(99));
+    EXPECT_EQ(awaitFrame(), frame(99, {2}));
+    EXPECT_FALSE(isAnswered);
     peer.send(frame(99));
     await([&] { return isAnswered; });
+    driver.runFor(20);
+    linger();
+    EXPECT_FALSE(peer.isClosedByClient()) << "nothing cuts the link";
 }
 
 TEST_F(ReconnectTest, OnANewLinkTheRequestThatResumesTheSessionIsTheFirstFrameAndWhatWaitedFollowsIt)
