@@ -162,10 +162,12 @@ TEST_F(Vip, ReadsAnswersAndRatesAMail)
     waitUntilIdle();
     app.tap("rating2");
     answer(Text::RatingPoor, "cancel");
+    // The scene is left at once, while the link breaks as the rating comes.
+    server.cutOnRequest(Op::RateAdmin);
     app.tap("rating2");
     answer(Text::RatingPoor);
     expectToast(Text::ThanksForRating);
-    EXPECT_EQ(mail().threads.at(id).rating, 2);
+    app.waitUntil([&] { return mail().threads.at(id).rating == 2; });
 
     openFirstMail();
     app.tap("rating0");

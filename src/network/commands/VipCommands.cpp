@@ -52,12 +52,12 @@ void ReplyMailCommand::send(int32_t mailId, const std::string& text, Reply<VipMa
 
 void RateAdminCommand::send(int32_t mailId, int8_t rating, Reply<> rated)
 {
-    Request(Event::RateAdmin, Answer::inTurn()).on(Event::RateAdmin, rated).write(mailId, rating).sendRedo();
+    Request(Event::RateAdmin, Answer::inTurn()).on(Event::RateAdmin, rated).write(mailId, rating).sendWrite();
 }
 
 void DeleteMailCommand::send(const std::vector<int32_t>& mailIds, Reply<> deleted)
 {
-    Request(Event::DeleteMail, Answer::inTurn()).on(Event::DeleteMail, deleted).writeList<uint8_t>(mailIds).sendRedo();
+    Request(Event::DeleteMail, Answer::inTurn()).on(Event::DeleteMail, deleted).writeList<uint8_t>(mailIds).sendWrite();
 }
 
 } // namespace tolvy

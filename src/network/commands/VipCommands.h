@@ -32,7 +32,7 @@ struct ReplyMailCommand {
     static void send(int32_t mailId, const std::string& text, Reply<VipMailItemData> added, Reply<> lost = {});
 };
 
-/// Rates the administrator's answer.
+/// Rates the administrator's answer. An answer is rated once, so a copy sent again changes nothing.
 struct RateAdminCommand {
     static void send(int32_t mailId, int8_t rating, Reply<> rated);
 };
