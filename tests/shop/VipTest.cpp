@@ -207,6 +207,8 @@ TEST_F(Vip, AWriteWhoseAnswerIsLostIsKeptOnceOrLeftToThePlayer)
     tapTab(Text::WriteMailTab);
     server.cutAt(Op::SendMail);
     write("Hỏi về gói vàng", "Gói vàng VIP có hạn dùng không?");
+    app.waitUntil([&] { return app.dialog() && App::hasOpened(app.dialog()); });
+    app.screenshot("vip-mail-in-doubt");
     answer(R::text(Text::MailMayNotHaveGone).substr(0, 30));
     EXPECT_EQ(mail().threads.size(), 2U);
     EXPECT_EQ(app.textOf("mailContent"), "Gói vàng VIP có hạn dùng không?");
