@@ -124,6 +124,7 @@ const Row kRows[] = {
     {Kind::Session, Stage::OnItsWay, H::TurnOver, Stage::OutOfTime},
     {Kind::Session, Stage::OutOfTime, H::SceneLeft, Stage::OutOfTime},
     {Kind::Session, Stage::OnItsWay, H::LinkLost, Stage::Done, Act::Nothing, false},
+    {Kind::Session, Stage::OutOfTime, H::SignedOut, Stage::Done, Act::Nothing, false},
 };
 
 TEST(Stage, EachHappeningChangesARequestAsItsRuleSays)
