@@ -16,8 +16,10 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-# Another install, often the machine's own updates at first boot, may hold the package locks for a while.
+# Another install, often the machine's own updates at first boot, may hold the package locks for a while: the whole
+# script waits for them for at most lock_wait_seconds, apt-get's own waits included.
 lock_wait_seconds=300
+lock_deadline=$((SECONDS + lock_wait_seconds))
 locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
 
 # The processes that hold a package lock, one a line with its command, as /proc/locks tells.
@@ -35,23 +37,25 @@ lock_holders() {
     done | sort -u
 }
 
-# Runs apt-get once no other process holds the package locks, for at most lock_wait_seconds.
+# Runs apt-get once no other process holds the package locks, until the deadline. A holder's command line is printed as
+# it is, backslashes and all.
 apt_get() {
-    local holders waited=0
+    local holders told=0
     while holders=$(lock_holders) && [[ -n $holders ]]; do
-        if ((waited >= lock_wait_seconds)); then
-            echo "The package lock is still held after ${lock_wait_seconds} s, by:" >&2
-            echo "$holders" >&2
+        if ((SECONDS >= lock_deadline)); then
+            printf '%s\n' "The package lock is still held after ${lock_wait_seconds} s, by:" "$holders" >&2
             exit 1
         fi
-        ((waited > 0)) || echo -e "Waiting up to ${lock_wait_seconds} s for the package lock, held by:\n$holders" >&2
+        ((told)) || printf '%s\n' "Waiting up to ${lock_wait_seconds} s in all for the package lock, held by:" "$holders" >&2
+        told=1
         sleep 5
-        ((waited += 5))
     done
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_wait_seconds" "$@" && return
+    local left=$((lock_deadline - SECONDS))
+    ((left > 0)) || left=0
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$left" "$@" && return
     local status=$?
     holders=$(lock_holders)
-    [[ -z $holders ]] || echo -e "apt-get failed while the package lock was held by:\n$holders" >&2
+    [[ -z $holders ]] || printf '%s\n' "apt-get failed while the package lock was held by:" "$holders" >&2
     exit "$status"
 }
 

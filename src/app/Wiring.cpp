@@ -6,12 +6,12 @@
 #include "core/util/Log.h"
 #include "devtools/Debugger.h"
 #include "dialogs/Dialogs.h"
-#include "dialogs/account/DialogChangePassword.h"
 #include "host/social/FacebookService.h"
 #include "ids/Setting.h"
 #include "ids/Text.h"
 #include "minigames/football/FootballBetScene.h"
 #include "minigames/football/FootballBetUtil.h"
+#include "network/commands/PasswordChange.h"
 #include "network/commands/VipUpgrade.h"
 #include "network/connection/MoneyRequests.h"
 #include "scenes/shop/ShopScene.h"
@@ -64,7 +64,7 @@ void startServices()
     Debugger::getIntance();
     Log::setSink([](const std::string& line) { Debugger::getIntance()->log(line); });
     FootballBetUtil::init();
-    DialogChangePassword::hearLateReplies();
+    PasswordChange::hearLateReplies();
     if (AppSettings::getInstance()->getBool(Setting::IapOn))
         ShopScene::hearPurchases();
 }

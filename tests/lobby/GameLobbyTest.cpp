@@ -3,10 +3,12 @@
 #include "core/util/Utf8.h"
 #include "ids/Text.h"
 #include "lobby/LobbyScenario.h"
+#include "network/connection/NetworkHandlerDefault.h"
 #include "network/connection/Wallet.h"
 #include "network/entities/ServerEntities.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "scenes/lobby/GameLobbyScene.h"
+#include "scenes/lobby/TableListLayer.h"
 #include "server/Basics.h"
 #include "ui/scene/TScene.h"
 
@@ -325,6 +327,29 @@ TEST_F(GameLobbyTest, RepeatsARequestThatABrokenLinkLeftUnanswered)
     app.waitFor(rowOf(tableIn(2)));
     EXPECT_EQ(server.received(Op::NewConnection).size(), 1u);
     EXPECT_EQ(server.received(Op::SwitchRoom).size(), 3u);
+}
+
+TEST_F(GameLobbyTest, ShowsTheServersListsWhereAPushMayHaveBeenMissed)
+{
+    enterRoom();
+    server.cutAt(Op::RoomTables);
+    app.tap(GameLobbyScene::getChannelName(2));
+    app.waitUntil([&] { return !server.received(Op::NewConnection).empty(); });
+    waitUntilIdle();
+    EXPECT_TRUE(app.isVisible(rowOf(tableIn(2))));
+    EXPECT_FALSE(app.isVisible(rowOf(tableIn(3))));
+    EXPECT_EQ(server.player().room, 2);
+
+    // Away for long enough that the client drops what has queued, a new table with it.
+    app.background();
+    const Table& fresh = server.openTable({.room = 2, .bots = 1});
+    const int queued = settings()->getInt(Setting::LobbyMaxQueuedEvents) + 1;
+    for (int push = 0; push < queued; ++push)
+        server.push(Message(Op::RoomTableSize).i32(tableIn(2).id).i8(tableIn(2).count()));
+    app.waitUntil([&] { return static_cast<int>(NetworkHandlerDefault::getEvents().size()) > queued; });
+    app.foreground();
+    waitUntilIdle();
+    EXPECT_GE(static_cast<GameLobbyScene*>(app.scene())->getTableList()->findTableById(fresh.id), 0);
 }
 
 } // namespace

@@ -182,6 +182,79 @@ TEST_F(LoginTest, KeepsWhatWasTypedWhileTheServerIsDown)
     EXPECT_EQ(player()->getLoginName(), "anbinh");
 }
 
+/// The app goes away for 20 s as soon as the player has asked to sign in, and the answer comes meanwhile.
+class SignInWhileAway : public LoginTest {
+protected:
+    void away()
+    {
+        app.background();
+        app.runFor(20);
+        app.foreground();
+    }
+
+    /// Once the request has reached the server, so that the answer comes while the app is away.
+    void tapAndGoAway(const std::string& button, Op request)
+    {
+        // Every way of signing in is answered with a login record.
+        server.delay(Op::Login, 5);
+        const size_t before = server.received(request).size();
+        app.tap(button);
+        waitForRequest(request, before + 1);
+        away();
+    }
+
+    void expectTheLobbyAndNoTimeOut()
+    {
+        app.waitForScene(SceneId::MainLobby);
+        app.runFor(1);
+        EXPECT_FALSE(app.isVisible("loading"));
+        // A new player's welcome may cover what opened before it.
+        for (int dialogs = 0; app.dialog() && dialogs < 3; ++dialogs) {
+            EXPECT_FALSE(shows(Text::LoginTimedOut)) << app.screenText();
+            app.pressBack();
+            app.runFor(0.5);
+        }
+        EXPECT_FALSE(app.dialog());
+    }
+};
+
+TEST_F(SignInWhileAway, ByName)
+{
+    server.accounts.add("anbinh", "bimat123");
+    openLoginPanel();
+    app.type("userName", "anbinh");
+    app.type("password", "bimat123");
+    tapAndGoAway("submit", Op::Login);
+    expectTheLobbyAndNoTimeOut();
+}
+
+TEST_F(SignInWhileAway, ByRegistering)
+{
+    openLoginPanel();
+    app.tap("register");
+    app.type("userName", "thanhtam");
+    app.type("password", "bimat123");
+    tapAndGoAway("submit", Op::Register);
+    expectTheLobbyAndNoTimeOut();
+}
+
+TEST_F(SignInWhileAway, OnTheDevicesAccount)
+{
+    openLoginPanel();
+    app.pressBack();
+    tapAndGoAway("quickLogin", Op::Register);
+    expectTheLobbyAndNoTimeOut();
+}
+
+TEST_F(SignInWhileAway, ByItselfAtLaunch)
+{
+    server.delay(Op::Login, 5);
+    app.launch();
+    waitForRequest(Op::Register);
+    away();
+    expectTheLobbyAndNoTimeOut();
+}
+
 struct WithScriptedHost {
     ScriptedHost host;
 };

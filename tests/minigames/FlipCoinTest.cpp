@@ -147,6 +147,28 @@ TEST_F(FlipCoin, LeavingInARunAsksFirstAndCollectsThePrize)
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), 1'010'000);
 }
 
+TEST_F(FlipCoin, ALeaveConfirmedCollectsThePrizeOnceWhateverBackFollows)
+{
+    game.sides = {true, true, true};
+    logIn([](loopback::Account& player) { player.gold = 1'000'000; });
+    // Back in the frame of the tap, in the next one, and mid-effect.
+    for (const int frames : {0, 1, 6}) {
+        open(SceneId::FlipCoin);
+        waitFor(Ready);
+        call("heads", Won);
+        const int64_t before = server.player().gold;
+        app.tap("back");
+        app.waitForDialog();
+        // The prize is collected after the Back.
+        server.delay(Op::FlipCoinInfo, 1);
+        app.tapThenBack("confirm", frames);
+        app.waitForScene(SceneId::MainLobby);
+        settle();
+        EXPECT_GT(server.player().gold, before) << frames;
+        EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), server.player().gold) << frames;
+    }
+}
+
 TEST_F(FlipCoin, TheSelectionFollowsAShorterListAndNoStakesMeansNoCalls)
 {
     enter(9'000'000);

@@ -133,6 +133,43 @@ TEST_F(Football, ABetAcceptedAfterItsDialogOrItsSceneHasGoneStillCostsItsStakeAn
     EXPECT_EQ(server.received(Op::PlaceBet).size(), 2u);
 }
 
+TEST_F(Football, ARefusalThatComesAfterItsDialogOrItsSceneHasGoneIsToldThere)
+{
+    const int me = signIn();
+    book.bets = {{me, 1, Bookmaker::Team1, 200'000}};
+    book.finish(1, 1, 0);
+    enter();
+    book.match(2).status = Bookmaker::Status::Closed;
+    server.delay(Op::PlaceBetFailed, 2);
+    openBet("match2kind0", "200000");
+    app.tap("confirm");
+    app.pressBack();
+    app.waitForNoDialog();
+    answerNotice("ngừng nhận cược");
+
+    server.delay(Op::PlaceBetFailed, 2);
+    openBet("match2kind0", "200000");
+    app.tap("confirm");
+    app.pressBack();
+    app.pressBack();
+    app.waitForScene(SceneId::MainLobby);
+    answerNotice("ngừng nhận cược");
+
+    // A win claimed twice, the second time as the player goes back to the lobby.
+    open(SceneId::FootballBet);
+    finishLoading();
+    showTab("winningsTab", Op::WinningBets);
+    book.bets[0].isClaimed = true;
+    server.delay(Op::ClaimBetFailed, 2);
+    app.tap("claim1");
+    app.pressBack();
+    app.waitForScene(SceneId::MainLobby);
+    app.waitForText(R::text(Text::WinAlreadyClaimed));
+    EXPECT_EQ(server.received(Op::PlaceBet).size(), 2u);
+    EXPECT_EQ(server.received(Op::ClaimBet).size(), 1u);
+    expectGold(kGold);
+}
+
 TEST_F(Football, ABetWhoseReplyIsCutIsPlacedOnceAndItsDialogClosesOnceTheBalanceShows)
 {
     signIn();

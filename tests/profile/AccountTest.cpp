@@ -170,6 +170,50 @@ TEST_F(AccountTest, AChangedPasswordCarriesTheSessionOverALostLink)
     EXPECT_TRUE(server.isOnline(server.player()));
 }
 
+TEST_F(AccountTest, APasswordChangeWhoseAnswerIsLostLeavesThePlayerSignedInWithTheServersPassword)
+{
+    const Account& account = logInWithPassword();
+    openProfile();
+    struct Case {
+        const char* trouble;
+        std::function<void()> makeTrouble;
+        const char* fresh;
+        Text told;
+        const char* held;
+        size_t read = 1;
+    };
+    const Case cases[] = {
+        {"the answer is lost", [&] { server.cutAt(Op::UpdatePassword); }, "matkhau2", Text::PasswordChanged,
+         "matkhau2"},
+        {"the answer never comes", [&] { server.withhold(Op::UpdatePassword); }, "matkhau3", Text::PasswordChanged,
+         "matkhau3"},
+        {"the request is lost", [&] { server.cutOnRequest(Op::UpdatePassword); }, "matkhau4", Text::PasswordChangeLost,
+         "matkhau3", 0},
+    };
+    std::string current = "matkhau1";
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.trouble);
+        const size_t sent = server.received(Op::UpdatePassword).size();
+        tapAndWait("changePassword");
+        each.makeTrouble();
+        submitPasswords(current, each.fresh, each.fresh);
+        expectText(each.told);
+        EXPECT_TRUE(account.hasPassword(each.held));
+        EXPECT_EQ(settings()->getString(Setting::LoginPassword), each.held);
+        EXPECT_EQ(player()->getData()->loginPassword, each.held);
+        EXPECT_EQ(server.received(Op::UpdatePassword).size(), sent + each.read) << "never sent again";
+        EXPECT_EQ(app.sceneId(), SceneId::Profile);
+        EXPECT_TRUE(server.isOnline(server.player()));
+        current = each.held;
+        app.tap("confirm");
+        if (each.told == Text::PasswordChangeLost) {
+            waitForIdleDialog();
+            app.tapAt({5, 500});
+        }
+        app.waitForNoDialog();
+    }
+}
+
 TEST_F(AccountTest, APasswordIsRecoveredByItsUserName)
 {
     server.accounts.add("lan", "matkhau1");

@@ -55,7 +55,8 @@ TEST_F(PlayerCardTest, AnotherCardShowsMarkupAsTypedAndFlipsTheFriendship)
     Wallet::setGold(1);
     EXPECT_EQ(app.textOf("cardGold"), "75.000");
     EXPECT_EQ(app.textOf("cardName"), other.name);
-    EXPECT_THAT(app.textOf("cardCaption"), HasSubstr(other.caption));
+    // Between the quote marks of its art, and no others.
+    EXPECT_EQ(app.textOf("cardCaption"), other.caption);
     app.screenshot("card-other");
 
     app.tap("addFriend");

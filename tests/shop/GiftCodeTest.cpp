@@ -59,6 +59,18 @@ TEST_F(GiftCode, IsCreditedAndAnnouncedWhenTheDialogHasClosed)
     expectBalances(20'000'000, 10'200);
 }
 
+TEST_F(GiftCode, RefusedAfterTheDialogHasClosedIsToldWhereThePlayerIs)
+{
+    app.type("giftCodeBox", "SAI");
+    server.delay(Op::ClaimGiftFailed, 3);
+    app.tap("claimGift");
+    app.tap("close");
+    app.waitForNoDialog();
+    app.waitForText(R::text(Text::GiftCodeInvalid));
+    EXPECT_EQ(server.received(Op::ClaimGift).size(), 1u);
+    expectBalances(20'000'000, 10'000);
+}
+
 TEST_F(GiftCode, WhoseClaimIsCutIsMadeOnceAndItsDialogClosesOnceTheBalancesShow)
 {
     app.type("giftCodeBox", "LIXI");

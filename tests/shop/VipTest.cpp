@@ -162,10 +162,12 @@ TEST_F(Vip, ReadsAnswersAndRatesAMail)
     waitUntilIdle();
     app.tap("rating2");
     answer(Text::RatingPoor, "cancel");
+    // The scene is left at once, while the link breaks as the rating comes.
+    server.cutOnRequest(Op::RateAdmin);
     app.tap("rating2");
     answer(Text::RatingPoor);
     expectToast(Text::ThanksForRating);
-    EXPECT_EQ(mail().threads.at(id).rating, 2);
+    app.waitUntil([&] { return mail().threads.at(id).rating == 2; });
 
     openFirstMail();
     app.tap("rating0");
@@ -173,6 +175,45 @@ TEST_F(Vip, ReadsAnswersAndRatesAMail)
     app.tap("back");
     app.waitForScene(SceneId::Vip);
     app.waitFor("mail0");
+}
+
+// A frame carries no request id, so a mail or a reply sent again after its answer was lost would be kept twice.
+TEST_F(Vip, AWriteWhoseAnswerIsLostIsKeptOnceOrLeftToThePlayer)
+{
+    const int id = mail().start(enterAsMember().id, "Nạp thẻ chưa có xu", "Tôi nạp thẻ lúc 9 giờ mà chưa thấy xu.");
+    openInbox();
+    openFirstMail();
+    const auto replies = [&](const std::string& text) {
+        return std::ranges::count(mail().threads.at(id).entries, text, &loopback::MailThread::Entry::text);
+    };
+    const auto sendOver = [&](const std::string& text, const std::function<void()>& trouble) {
+        app.type("reply", text);
+        trouble();
+        app.tap("sendReply");
+        app.waitUntilGone("clearReply");
+        waitUntilIdle();
+        EXPECT_EQ(replies(text), 1) << text;
+        const std::string shown = app.textOf("messages");
+        EXPECT_EQ(shown.find(text), shown.rfind(text)) << shown;
+        EXPECT_NE(shown.find(text), std::string::npos) << shown;
+    };
+    // The server keeps the reply, and the link breaks in place of its answer.
+    sendOver("Đã nhận được xu, cảm ơn", [&] { server.cutAt(Op::ReplyMail); });
+    // The link breaks before the server reads it.
+    sendOver("Cho hỏi thêm về gói VIP", [&] { server.cutOnRequest(Op::ReplyMail); });
+
+    app.tap("back");
+    app.waitForScene(SceneId::Vip);
+    tapTab(Text::WriteMailTab);
+    server.cutAt(Op::SendMail);
+    write("Hỏi về gói vàng", "Gói vàng VIP có hạn dùng không?");
+    app.waitUntil([&] { return app.dialog() && App::hasOpened(app.dialog()); });
+    app.screenshot("vip-mail-in-doubt");
+    answer(R::text(Text::MailMayNotHaveGone).substr(0, 30));
+    EXPECT_EQ(mail().threads.size(), 2U);
+    EXPECT_EQ(app.textOf("mailContent"), "Gói vàng VIP có hạn dùng không?");
+    waitUntilIdle();
+    EXPECT_EQ(mail().threads.size(), 2U) << "a mail is never sent again by itself";
 }
 
 TEST_F(Vip, DeletesOnlyTheMailsThatShowTicked)

@@ -169,6 +169,11 @@ Vec2 Driver::pointOn(const Widget& widget, Vec2 at) const
 
 void Driver::tap(const Widget& widget, Vec2 at)
 {
+    tapThen(widget, {}, at);
+}
+
+void Driver::tapThen(const Widget& widget, const std::function<void()>& sameFrame, Vec2 at)
+{
     const Retained<Node> node = resolve(widget);
     const Vec2 point = pointOn(widget, at);
     EventDispatcher::touchBegan(kFinger, point);
@@ -183,6 +188,8 @@ void Driver::tap(const Widget& widget, Vec2 at)
     }
     step();
     EventDispatcher::touchEnded(kFinger, point);
+    if (sameFrame)
+        sameFrame();
     step();
 }
 
@@ -234,10 +241,27 @@ void Driver::press(EditKey key, bool selecting)
 
 void Driver::pressBack()
 {
+    pressBackInThisFrame();
+    step();
+}
+
+void Driver::tapThenBack(const Widget& widget, int frames)
+{
+    tapThen(widget, [&] {
+        if (frames == 0)
+            pressBackInThisFrame();
+    });
+    if (frames > 0) {
+        runFor((frames - 1) * kFrame);
+        pressBack();
+    }
+}
+
+void Driver::pressBackInThisFrame()
+{
     if (TextInput::focused())
         TextInput::focused()->endEditing();
     EventDispatcher::keyPressed(KeyCode::Back);
-    step();
 }
 
 Image Driver::capture(int height)

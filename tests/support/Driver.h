@@ -67,6 +67,8 @@ public:
 
     /// Touches a point of the widget, given as fractions of its box, through real hit-testing.
     void tap(const Widget& widget, Vec2 at = {0.5f, 0.5f});
+    /// The same, with `sameFrame` done after the finger has lifted and before the frame that serves the tap.
+    void tapThen(const Widget& widget, const std::function<void()>& sameFrame, Vec2 at = {0.5f, 0.5f});
     void tapAt(Vec2 world);
     void drag(const Widget& widget, Vec2 offset, double seconds = 0.2);
     void dragAt(Vec2 world, Vec2 offset, double seconds = 0.2);
@@ -75,6 +77,10 @@ public:
     void type(const Widget& box, const std::string& text);
     void press(EditKey key, bool selecting = false);
     void pressBack();
+    /// Without a frame after it.
+    void pressBackInThisFrame();
+    /// Taps the widget, and presses Back that many frames later: 0 is before the frame that serves the tap.
+    void tapThenBack(const Widget& widget, int frames);
 
     /// The screen as a picture; a height other than 0 scales it.
     Image capture(int height = 0);

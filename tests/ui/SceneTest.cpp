@@ -110,8 +110,9 @@ TEST_F(Scenes, DialogReplacesItsNamesakeAndAVetoKeepsItOpen)
     app.runFor(1);
     EXPECT_TRUE(unnamed->isVisible());
     EXPECT_FALSE(newer->isVisible());
+    // A dialog that is replaced is dismissed then and there.
     EXPECT_THAT(journal,
-                ElementsAre("older opened", "newer opened", "unnamed opened", "top opened", "older dismissed", "top"));
+                ElementsAre("older opened", "older dismissed", "newer opened", "unnamed opened", "top opened", "top"));
 }
 
 TEST_F(Scenes, ADialogIsBuiltBelowItsSiblingsThenPutBack)
@@ -151,6 +152,49 @@ TEST_F(Scenes, OnlyTheNewestDialogShowsAndTheOneBelowReturns)
     app.runFor(1);
     EXPECT_EQ(journal.back(), "update");
     EXPECT_TRUE(app.isVisible("cập nhật"));
+}
+
+TEST_F(Scenes, WhatADialogsButtonAskedIsDoneOnceFromTheTapWhateverComesDuringItsClosing)
+{
+    const struct {
+        const char* what;
+        std::function<void()> sameFrame;
+        std::function<void()> after;
+    } cases[] = {
+        {"back in the frame of the tap", [&] { app.pressBackInThisFrame(); }, {}},
+        {"back in the next frame", {}, [&] { app.pressBack(); }},
+        {"back halfway through the closing",
+         {},
+         [&] {
+             app.runFor(0.1);
+             app.pressBack();
+         }},
+        {"a change of scene", {}, [&] { scenes()->switchScene(SceneId::Vip); }},
+        {"a dialog of the same name pushed over it", {}, [&] { DialogNotice::alert("tin mới"); }},
+    };
+    for (const auto& each : cases) {
+        for (const char* button : {"confirm", "cancel"}) {
+            goTo(SceneId::MainLobby);
+            goTo(SceneId::Shop);
+            journal.clear();
+            DialogNotice::confirm("?", note("yes"), note("no"));
+            app.waitForDialog();
+            app.tapThen(button, each.sameFrame);
+            callIfSet(each.after);
+            app.runFor(0.5);
+            EXPECT_THAT(journal, ElementsAre(button == std::string("confirm") ? "yes" : "no"))
+                << each.what << ", " << button;
+        }
+    }
+
+    // The form that hands over its answer once it has closed.
+    auto* dialog = make<TDialog>();
+    dialog->open();
+    app.waitForDialog();
+    dialog->close(false, note("after"));
+    app.pressBack();
+    app.runFor(0.5);
+    EXPECT_EQ(journal.back(), "after");
 }
 
 TEST_F(Scenes, LockedDialogGivesUpAndSaysSo)

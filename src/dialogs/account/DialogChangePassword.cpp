@@ -1,15 +1,10 @@
 #include "dialogs/account/DialogChangePassword.h"
 
 #include "core/session/AccountRules.h"
-#include "core/session/Global.h"
-#include "core/settings/AppSettings.h"
 #include "core/util/TVal.h"
-#include "ids/Setting.h"
 #include "ids/Text.h"
 #include "ids/Token.h"
-#include "network/commands/SessionCommands.h"
-#include "network/connection/ServerAPI.h"
-#include "network/data/account/LoginData.h"
+#include "network/commands/PasswordChange.h"
 #include "ui/dialog/DialogNotice.h"
 #include "ui/grid/Grid.h"
 #include "ui/layout/Placing.h"
@@ -18,8 +13,6 @@
 #include "ui/widgets/Labels.h"
 #include "ui/widgets/Loadings.h"
 #include "ui/widgets/Toasts.h"
-
-#include <optional>
 
 namespace tolvy {
 namespace {
@@ -32,34 +25,7 @@ constexpr Margins kFieldCaps = allRound(15);
 constexpr Margins kFieldInsets{10, 0, 10, 0};
 constexpr float kWarningSeconds = 30;
 
-/// The new password of the change that waits for the server's answer, if one does.
-std::optional<std::string>& awaitedPassword()
-{
-    static std::optional<std::string> awaited;
-    return awaited;
-}
-
-/// Every reconnect sends the login record's password, and the next start sends the stored one.
-void rememberAwaitedPassword()
-{
-    const std::optional<std::string> password = std::exchange(awaitedPassword(), std::nullopt);
-    if (!password)
-        return;
-    if (LoginData* login = Global::getInstance()->getPlayerInfo()->getData())
-        login->loginPassword = *password;
-    AppSettings* settings = AppSettings::getInstance();
-    if (static_cast<LoginKind>(settings->getInt(Setting::LoginKind)) == LoginKind::Account)
-        settings->set(Setting::LoginPassword, *password);
-}
-
 } // namespace
-
-void DialogChangePassword::hearLateReplies()
-{
-    // A change of scene drops the request, but the server changes the password all the same.
-    ServerAPI::global(Event::UpdatePasswordSuccess, [](BufferReader*) { rememberAwaitedPassword(); });
-    ServerAPI::global(Event::UpdatePasswordFailure, [](BufferReader*) { awaitedPassword().reset(); });
-}
 
 DialogChangePassword::DialogChangePassword()
     : DialogCommon(Text::ChangePassword), warning_(PASSWORD_VALIDATION, Text::PasswordCharacters, kWarningSeconds)
@@ -124,16 +90,9 @@ void DialogChangePassword::changePassword()
         return;
     }
     Loadings::lockNode(getContent());
-    awaitedPassword() = new_->val();
-    const auto changed = [show = whileOpen([this] { whenChanged(); })]() mutable {
-        rememberAwaitedPassword();
-        show();
-    };
-    const auto refused = [show = whileOpen([this] { whenRefused(); })]() mutable {
-        awaitedPassword().reset();
-        show();
-    };
-    UpdatePasswordCommand::send(current_->val(), new_->val(), changed, refused);
+    PasswordChange::send(current_->val(), new_->val(), whileOpen([this] { whenChanged(); }),
+                         whileOpen([this] { whenRefused(Text::PasswordNotChanged); }),
+                         whileOpen([this] { whenRefused(Text::PasswordChangeLost); }));
 }
 
 void DialogChangePassword::whenChanged()
@@ -143,10 +102,10 @@ void DialogChangePassword::whenChanged()
     DialogNotice::alert(Text::PasswordChanged);
 }
 
-void DialogChangePassword::whenRefused()
+void DialogChangePassword::whenRefused(Text why)
 {
     Loadings::unlockNode(getContent());
-    DialogNotice::alert(Text::PasswordNotChanged);
+    DialogNotice::alert(why);
 }
 
 } // namespace tolvy

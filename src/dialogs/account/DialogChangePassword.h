@@ -11,9 +11,6 @@ class DialogChangePassword : public DialogCommon {
 public:
     DialogChangePassword();
 
-    /// Keeps the stored credentials in step with a change whose answer comes after the screen has gone.
-    static void hearLateReplies();
-
     void changePassword();
 
 protected:
@@ -25,7 +22,7 @@ private:
     /// Empty when the form can be sent.
     std::string firstError() const;
     void whenChanged();
-    void whenRefused();
+    void whenRefused(Text why);
 
     Retained<TextboxBase> current_;
     Retained<TextboxBase> new_;

@@ -173,8 +173,8 @@ void DialogPlayerInfo::showProfile()
     if (ownCaption_)
         ownCaption_->setText(profile_->caption);
     else
-        caption_->setText(R::text(Text::CaptionOpening) + RichText::encode(profile_->caption) +
-                          R::text(Text::CaptionClosing));
+        // The quote marks are the caption's art.
+        caption_->setText(RichText::encode(profile_->caption));
     status_->updateLayout();
     info_->updateLayout();
     TUI::alignTopCenter(info_->getNode(), {0, kInfoTop});

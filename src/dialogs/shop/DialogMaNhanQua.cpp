@@ -13,6 +13,7 @@
 #include "ui/widgets/GeneralErrorMessages.h"
 #include "ui/widgets/Inputs.h"
 #include "ui/widgets/Loadings.h"
+#include "ui/widgets/Toasts.h"
 
 namespace tolvy {
 namespace {
@@ -151,8 +152,10 @@ void DialogMaNhanQua::onClaimGift()
         SceneManager::getInstance()->addPendingAction(
             [gift = Retained<MaNhanQuaData>(gift)] { showMaNhanQuaResult(gift); });
     };
-    ClaimMaNhanQuaCommand::send(codeBox_->val(), settled(paid, shown),
-                                whileOpen([this](MaNhanQuaInvalidData* refusal) { showMaNhanQuaError(refusal); }),
+    const auto refused =
+        whileOpenOr([this](MaNhanQuaInvalidData* refusal) { showMaNhanQuaError(refusal); },
+                    [](MaNhanQuaInvalidData* refusal) { Toasts::answer(GeneralErrorMessages::get(refusal)); });
+    ClaimMaNhanQuaCommand::send(codeBox_->val(), settled(paid, shown), refused,
                                 // The balances now say whether the gift was paid; left open, the dialog would invite
                                 // the same claim again.
                                 whileOpen([this] {

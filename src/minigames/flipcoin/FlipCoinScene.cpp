@@ -7,6 +7,7 @@
 #include "minigames/Pieces.h"
 #include "network/connection/Wallet.h"
 #include "ui/dialog/DialogNotice.h"
+#include "ui/scene/SceneManager.h"
 #include "ui/widgets/Labels.h"
 #include "ui/widgets/Loadings.h"
 
@@ -203,6 +204,9 @@ void FlipCoinScene::claimAndLeave()
 {
     Loadings::lockScreen();
     askForStanding(info_->gameState, guarded(this, [this](FlipCoinPlayerInfo*) {
+                       // A Back that came as the claim went out has left already.
+                       if (SceneManager::getInstance()->getActiveScene() != this)
+                           return;
                        Loadings::unlockScreen();
                        switchBack();
                    }));

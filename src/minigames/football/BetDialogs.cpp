@@ -184,10 +184,15 @@ void DialogBet::place(const std::string& amountText, int score1, int score2)
                 SceneManager::getInstance()->addPendingAction([] { DialogNotice::alert(Text::BetPlaced); });
             },
             shown),
-        whileOpen([this](PlaceCuocFailureData* refusal) {
-            Loadings::unlockNode(getContent());
-            DialogNotice::alert(GeneralErrorMessages::get(refusal));
-        }),
+        whileOpenOr(
+            [this](PlaceCuocFailureData* refusal) {
+                Loadings::unlockNode(getContent());
+                DialogNotice::alert(GeneralErrorMessages::get(refusal));
+            },
+            [](PlaceCuocFailureData* refusal) {
+                const std::string message = GeneralErrorMessages::get(refusal);
+                SceneManager::getInstance()->addPendingAction([message] { DialogNotice::alert(message); });
+            }),
         // The balances now say whether the stake was taken; left open, the dialog would invite the same bet again.
         whileOpen([this] {
             Loadings::unlockNode(getContent());

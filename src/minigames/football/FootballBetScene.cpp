@@ -321,12 +321,13 @@ void FootballBetScene::claim(int32_t cuocId, Callback markRow)
         markRow();
         whenClaimed(paid);
     });
-    FootballClaimWinCuocCommand::send(cuocId, settled(settleClaim, shown),
-                                      guarded(this,
-                                              [this](ClaimWinCuocFailureData* refusal) {
-                                                  Loadings::unlockNode(listArea_);
-                                                  Toasts::top(GeneralErrorMessages::get(refusal));
-                                              }),
+    // Told wherever the player is by then, as the win would be.
+    const auto refused = [unlock = guarded(this, [this] { Loadings::unlockNode(listArea_); })](
+                             ClaimWinCuocFailureData* refusal) mutable {
+        unlock();
+        Toasts::answer(GeneralErrorMessages::get(refusal));
+    };
+    FootballClaimWinCuocCommand::send(cuocId, settled(settleClaim, shown), refused,
                                       // Whether the win was paid is for the list to say again.
                                       guarded(this, [this] { loadTab(Winnings); }));
 }

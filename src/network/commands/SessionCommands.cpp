@@ -136,13 +136,13 @@ void SetupAccountCommand::send(int8_t kind, const std::string& first, const std:
 }
 
 void UpdatePasswordCommand::send(const std::string& oldPassword, const std::string& newPassword, Reply<> changed,
-                                 Reply<> refused)
+                                 Reply<> refused, Reply<> lost)
 {
     Request(Event::UpdatePassword, Answer::inTurn())
         .on(Event::UpdatePasswordSuccess, changed)
         .on(Event::UpdatePasswordFailure, refused)
         .write(oldPassword, newPassword)
-        .sendRedo();
+        .sendOnce(lost);
 }
 
 } // namespace tolvy

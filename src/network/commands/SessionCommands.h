@@ -86,9 +86,11 @@ struct SetupAccountCommand {
     static void send(int8_t kind, const std::string& first, const std::string& second);
 };
 
-/// Changes the account's password.
+/// Changes the account's password. Sent again, it would be refused once the first has gone through, so it goes once,
+/// and `lost` is called when the link drops before the answer (`PasswordChange`).
 struct UpdatePasswordCommand {
-    static void send(const std::string& oldPassword, const std::string& newPassword, Reply<> changed, Reply<> refused);
+    static void send(const std::string& oldPassword, const std::string& newPassword, Reply<> changed, Reply<> refused,
+                     Reply<> lost = {});
 };
 
 } // namespace tolvy

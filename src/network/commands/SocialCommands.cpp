@@ -40,7 +40,7 @@ void DeleteChatHistoryCommand::send(int32_t contactId, Reply<BufferReader> delet
     Request(Event::DeleteChatHistory, Answer::inTurn())
         .on(Event::DeleteChatHistory, deleted)
         .write(contactId)
-        .sendRedo();
+        .sendWrite();
 }
 
 void ClearChatUnreadCommand::send(int32_t contactId)

@@ -26,13 +26,14 @@ void GetVipRankingCommand::send(Reply<VipMemberListData> received)
     Request(Event::GetVipRanking, Answer::inTurn()).on(Event::GetVipRanking, received).sendRedo();
 }
 
-void SentMailCommand::send(const std::string& title, const std::string& content, Reply<> sent, Reply<> refused)
+void SentMailCommand::send(const std::string& title, const std::string& content, Reply<> sent, Reply<> refused,
+                           Reply<> lost)
 {
     Request(Event::SendMail, Answer::inTurn())
         .on(Event::SendMail, sent)
         .on(Event::SendMailFailure, refused)
         .write(title, content)
-        .sendRedo();
+        .sendOnce(lost);
 }
 
 void GetMailContentCommand::send(int32_t mailId, Reply<VipMailContentData> received)
@@ -40,23 +41,23 @@ void GetMailContentCommand::send(int32_t mailId, Reply<VipMailContentData> recei
     Request(Event::GetMailContent, Answer::inTurn()).on(Event::GetMailContent, received).write(mailId).sendRedo();
 }
 
-void ReplyMailCommand::send(int32_t mailId, const std::string& text, Reply<VipMailItemData> added)
+void ReplyMailCommand::send(int32_t mailId, const std::string& text, Reply<VipMailItemData> added, Reply<> lost)
 {
     info("reply content: %s", text);
     Request(Event::ReplyMail, Answer::inTurn())
         .on(Event::ReplyMail, added, [text](BufferReader* in) { return readAddedItem(in, text); })
         .write(mailId, text)
-        .sendRedo();
+        .sendOnce(lost);
 }
 
 void RateAdminCommand::send(int32_t mailId, int8_t rating, Reply<> rated)
 {
-    Request(Event::RateAdmin, Answer::inTurn()).on(Event::RateAdmin, rated).write(mailId, rating).sendRedo();
+    Request(Event::RateAdmin, Answer::inTurn()).on(Event::RateAdmin, rated).write(mailId, rating).sendWrite();
 }
 
 void DeleteMailCommand::send(const std::vector<int32_t>& mailIds, Reply<> deleted)
 {
-    Request(Event::DeleteMail, Answer::inTurn()).on(Event::DeleteMail, deleted).writeList<uint8_t>(mailIds).sendRedo();
+    Request(Event::DeleteMail, Answer::inTurn()).on(Event::DeleteMail, deleted).writeList<uint8_t>(mailIds).sendWrite();
 }
 
 } // namespace tolvy

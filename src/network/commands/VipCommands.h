@@ -15,9 +15,11 @@ struct GetVipRankingCommand {
     static void send(Reply<VipMemberListData> received);
 };
 
-/// Starts a conversation with the administrators.
+/// Starts a conversation with the administrators. A frame carries no request id, so the server could not tell a copy
+/// sent again from a second mail: it goes once, and `lost` is called when the link drops before the answer.
 struct SentMailCommand {
-    static void send(const std::string& title, const std::string& content, Reply<> sent, Reply<> refused);
+    static void send(const std::string& title, const std::string& content, Reply<> sent, Reply<> refused,
+                     Reply<> lost = {});
 };
 
 /// Asks for one conversation.
@@ -25,12 +27,12 @@ struct GetMailContentCommand {
     static void send(int32_t mailId, Reply<VipMailContentData> received);
 };
 
-/// Adds to a conversation; the reply is the message to append to it.
+/// Adds to a conversation; the reply is the message to append to it. It goes once, as a mail does.
 struct ReplyMailCommand {
-    static void send(int32_t mailId, const std::string& text, Reply<VipMailItemData> added);
+    static void send(int32_t mailId, const std::string& text, Reply<VipMailItemData> added, Reply<> lost = {});
 };
 
-/// Rates the administrator's answer.
+/// Rates the administrator's answer. An answer is rated once, so a copy sent again changes nothing.
 struct RateAdminCommand {
     static void send(int32_t mailId, int8_t rating, Reply<> rated);
 };

@@ -51,8 +51,12 @@ PendingEvent::Act PendingEvent::meet(Happening happening, bool isSameAs)
         }
         break;
     case Happening::OwnerGone:
+        if (stage_ == Stage::Waiting)
+            stage_ = Stage::Done;
+        break;
     case Happening::SignedOut:
-        if (stage_ == Stage::Waiting || stage_ == Stage::ToSendAgain)
+        // The session that its request would resume is the record's that has ended.
+        if (stage_ == Stage::Waiting || stage_ == Stage::ToSendAgain || (scope_ == Scope::Session && isWritten))
             stage_ = Stage::Done;
         break;
     case Happening::Answered:

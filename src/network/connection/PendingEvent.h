@@ -56,7 +56,7 @@ enum class Happening {
     AnswerDoubted,
     /// A read asked after its answer is in.
     Settled,
-    /// The player's login record has ended.
+    /// The player's login record has ended, and with it the session that it had.
     SignedOut,
 };
 

@@ -6,6 +6,7 @@
 #include "core/util/GameTime.h"
 #include "core/util/Log.h"
 #include "ids/Text.h"
+#include "network/commands/PasswordChange.h"
 #include "network/commands/SessionCommands.h"
 #include "network/connection/MoneyRequests.h"
 #include "network/connection/NetworkHandlerDefault.h"
@@ -197,6 +198,11 @@ void ReconnectManager::reLogin()
         return;
     }
     loggingInAgain_ = true;
+    logInAgain(record->loginName, record->loginPassword);
+}
+
+void ReconnectManager::logInAgain(const std::string& loginName, const std::string& password)
+{
     const auto loggedIn = [this](LoginData* login) {
         const Wallet::Stamp before = Wallet::signedIn();
         Wallet::signIn(login);
@@ -205,8 +211,14 @@ void ReconnectManager::reLogin()
         location().table = login->isInGame ? login->tableId : PlayerLocation::kNoTable;
         resume(Session::LoggedInAgain);
     };
-    LoginCommand::send(record->loginName, record->loginPassword, Global::getInstance()->getDeviceInfo()->clientInfo,
-                       loggedIn, [this](LoginFailureData*) { gotoLogin(); }, {});
+    // A change of password whose answer the link lost may have gone through.
+    const auto refused = [this, loginName, password](LoginFailureData*) {
+        if (const std::optional<std::string> other = PasswordChange::otherThan(password))
+            logInAgain(loginName, *other);
+        else
+            gotoLogin();
+    };
+    LoginCommand::send(loginName, password, Global::getInstance()->getDeviceInfo()->clientInfo, loggedIn, refused, {});
 }
 
 void ReconnectManager::gotoLogin()
@@ -233,6 +245,7 @@ void ReconnectManager::resume(Session session)
     screen().hideBadge();
     if (std::exchange(alertOpen_, false))
         screen().closeReconnectAlert();
+    PasswordChange::sessionBack();
     returnToPlace(session);
     CheckUpdatesCommand::send(ServerEntities::getInstance()->getVersions());
     MoneyRequests::linkBack();

@@ -3,6 +3,7 @@
 #include "network/connection/NetworkScreen.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tolvy {
 
@@ -70,6 +71,7 @@ private:
     void reconnect();
     void scheduleNotices();
     void sendRetry();
+    void logInAgain(const std::string& loginName, const std::string& password);
     void resume(Session session);
     void resumeAt(int8_t room, int32_t table);
     void returnToPlace(Session session);

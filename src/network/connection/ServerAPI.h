@@ -15,11 +15,14 @@ class PendingEvent;
 /// - On every link the request that opens or resumes the session is the first frame written; what waits goes once its
 ///   answer has come. That request outlives every scene, and its answer resumes the session wherever the player is.
 /// - A request goes once no request on its way, nor one asked before it, could take its answer (`isConfusedWith`),
-///   and only under the login record that it was asked under. The login screen ends what waited for the one before.
+///   and only under the login record that it was asked under, which the client's own sign-in again carries on; one
+///   asked while nobody was signed in goes under any. A sign-out ends what waited for the record before.
 /// - Every turn ends: with the answer, with the link, or when its time is up. A live request whose time is up
 ///   reconnects, unless it has a time-out handler; one that the player has left behind, or that was out of time once
 ///   already, only lets the next go. Either still takes one answer of its own, should that come, until the link is
-///   next lost; one left behind and out of its turn gives that up as soon as a request that could take the same goes.
+///   next lost. One left behind gives that up to a request that sends the same bytes, since one answer serves both;
+///   and when one out of its turn takes an answer, those of its kind that went after it go again where that is
+///   harmless, since the answer may have been theirs.
 /// - A request's clock runs on its own link, and only while the app is in front.
 /// - A change of scene drops the scene's reads and moves that have not gone; what the player asked the server to do
 ///   (`Redo::Write`, `Redo::Once`, money) goes whatever the scene.

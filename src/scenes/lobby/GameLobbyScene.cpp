@@ -114,14 +114,8 @@ void GameLobbyScene::changeChannel(int index, int oldIndex)
 
 void GameLobbyScene::registerPushEvents()
 {
-    ServerAPI::when(Event::RoomTablesUpdate, [this](BufferReader* in) {
-        Loadings::unlockNode(tableList_);
-        tableList_->updateList(RoomTableListData::read(in)->tables);
-    });
-    ServerAPI::when(Event::RoomVipsUpdate, [this](BufferReader* in) {
-        Loadings::unlockNode(vipList_);
-        vipList_->initList(RoomVipListData::read(in)->vips);
-    });
+    ServerAPI::when(Event::RoomTablesUpdate, [this](BufferReader* in) { showTables(RoomTableListData::read(in)); });
+    ServerAPI::when(Event::RoomVipsUpdate, [this](BufferReader* in) { showVips(RoomVipListData::read(in)); });
     ServerAPI::when(Event::RoomVipsChanged,
                     [this](BufferReader* in) { vipList_->updateList(RoomVipListData::read(in)->vips); });
     ServerAPI::when(Event::RoomTableUpdate,
@@ -135,6 +129,26 @@ void GameLobbyScene::registerPushEvents()
         tableList_->updateTableStatus(tableId, in->readByte());
     });
     ServerAPI::when(Event::Invitation, [this](BufferReader* in) { whenInvited(InvitationData::read(in)); });
+}
+
+void GameLobbyScene::showTables(RoomTableListData* list)
+{
+    Loadings::unlockNode(tableList_);
+    tableList_->updateList(list->tables);
+}
+
+void GameLobbyScene::showVips(RoomVipListData* list)
+{
+    Loadings::unlockNode(vipList_);
+    vipList_->initList(list->vips);
+}
+
+void GameLobbyScene::readLists()
+{
+    Loadings::lockNode(tableList_);
+    Loadings::lockNode(vipList_);
+    GetRoomTablesCommand::send(guarded(this, [this](RoomTableListData* list) { showTables(list); }));
+    GetRoomVipsCommand::send(guarded(this, [this](RoomVipListData* list) { showVips(list); }));
 }
 
 void GameLobbyScene::whenInvited(InvitationData* invitation)
@@ -250,6 +264,9 @@ void GameLobbyScene::switchBack()
 void GameLobbyScene::resumeReconnect()
 {
     ServerAPI::redoPendingEvents();
+    // The lists come as pushes, and the link may have lost one, or a change that followed: the room reads them again,
+    // after a change of channel that was under way.
+    readLists();
 }
 
 void GameLobbyScene::resumePause()

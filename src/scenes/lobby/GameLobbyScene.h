@@ -55,6 +55,10 @@ private:
     void initFooter();
     void initPlayer(SceneFooter* footer);
     void registerPushEvents();
+    void showTables(RoomTableListData* list);
+    void showVips(RoomVipListData* list);
+    /// Asks for the lists of the channel that the server has the player in.
+    void readLists();
 
     void changeChannel(int index, int oldIndex);
     void openCreateTable();

@@ -174,6 +174,8 @@ void LoginScene::loginSuccess(LoginData* data)
     PaidPurchases::sendWaiting();
     ChatBubble::getInstance()->reset();
     NotificationManager::getInstance()->reset();
+    // The wait ends with its answer, time-out and all, before the scene that it covers goes.
+    Loadings::unlockScreen();
     if (data->isInGame)
         SceneManager::getInstance()->switchToTable(data->roomId, data->tableId);
     else

@@ -268,12 +268,47 @@ void MailScene::onReply()
         Toasts::top(text.empty() ? Text::MailContentRequired : Text::ReplyTooLong);
         return;
     }
+    sendReply(text);
+}
+
+void MailScene::sendReply(const std::string& text)
+{
     Loadings::lockScreen();
-    ReplyMailCommand::send(mailId_, text, guarded(this, [this](VipMailItemData* message) {
-                               Loadings::unlockScreen();
-                               addMessages({message});
-                               clearReply();
-                           }));
+    const auto added = [this](VipMailItemData* message) {
+        Loadings::unlockScreen();
+        addMessages({message});
+        clearReply();
+    };
+    const auto lost = [this, text, before = shown_.size()] { checkReply(text, before); };
+    ReplyMailCommand::send(mailId_, text, guarded(this, added), guarded(this, lost));
+}
+
+void MailScene::checkReply(const std::string& text, size_t before)
+{
+    // The server may have kept the reply before the link broke: the thread says, once the link is back, and a reply
+    // that it does not hold goes again.
+    GetMailContentCommand::send(mailId_, guarded(this, [this, text, before](VipMailContentData* thread) {
+                                    showThread(thread->items);
+                                    if (!holdsReply(thread->items, text, before))
+                                        return sendReply(text);
+                                    Loadings::unlockScreen();
+                                    clearReply();
+                                }));
+}
+
+bool MailScene::holdsReply(const RecordList<VipMailItemData>& thread, const std::string& text, size_t before)
+{
+    // A thread only grows, so the reply is among what came after the messages shown when it was sent.
+    return std::any_of(
+        thread.begin() + static_cast<std::ptrdiff_t>(std::min(before, thread.size())), thread.end(),
+        [&](const VipMailItemData* message) { return message->fromPlayer != 0 && message->text == text; });
+}
+
+void MailScene::showThread(const RecordList<VipMailItemData>& messages)
+{
+    shown_.clear();
+    messages_->getGrid()->clear();
+    addMessages(messages);
 }
 
 void MailScene::rateAdmin(int rating)

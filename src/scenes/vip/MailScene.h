@@ -33,6 +33,11 @@ private:
     void rewrapMessages();
     void clearReply();
     void onReply();
+    void sendReply(const std::string& text);
+    /// The reply's answer was lost: sends it again only if the thread does not hold it.
+    void checkReply(const std::string& text, size_t before);
+    static bool holdsReply(const RecordList<VipMailItemData>& thread, const std::string& text, size_t before);
+    void showThread(const RecordList<VipMailItemData>& messages);
     void rateAdmin(int rating);
 
     Retained<GridView> messages_;

@@ -114,8 +114,14 @@ void VipMailForm::onSentMail(const std::string& title, const std::string& conten
         Loadings::unlockScreen();
         Toasts::top(Text::MailNotSent);
     };
+    // The inbox shows a mail by its title alone, which need not be new, so nothing tells whether the server kept it:
+    // the player looks, wherever they are by then, and finds their words still in the form to send again.
+    const auto lost = [] {
+        Loadings::unlockScreen();
+        DialogNotice::alert(Text::MailMayNotHaveGone);
+    };
     Loadings::lockScreen();
-    SentMailCommand::send(title, content, guarded(this, sent), guarded(this, refused));
+    SentMailCommand::send(title, content, guarded(this, sent), guarded(this, refused), lost);
 }
 
 } // namespace tolvy

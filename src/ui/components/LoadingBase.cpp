@@ -1,6 +1,5 @@
 #include "ui/components/LoadingBase.h"
 
-#include "core/util/GameTime.h"
 #include "ui/layout/TUI.h"
 
 namespace tolvy {
@@ -19,7 +18,7 @@ void LoadingBase::start()
 {
     if (state_ == State::Idle) {
         setVisible(false);
-        startedAt_ = GameTime::getTime();
+        elapsed_ = 0;
         callIfSet(started_);
     }
     state_ = State::Pending;
@@ -48,9 +47,9 @@ void LoadingBase::onEnter()
     Node::onEnter();
 }
 
-void LoadingBase::update(float)
+void LoadingBase::update(float seconds)
 {
-    const float elapsed = GameTime::getTime() - startedAt_;
+    const float elapsed = elapsed_ += seconds;
     if (count_ == 0 && state_ != State::Idle)
         state_ = State::Stopping;
 

@@ -5,7 +5,8 @@
 namespace tolvy {
 
 /// The busy overlay. It counts the operations that are under way, leaves when none is, and gives up after a time-out
-/// that runs from the first of them.
+/// that runs from the first of them. The time-out counts only while the app is in front: what the overlay waits for
+/// may well come while it is away, and is served on its return before any time-out.
 class LoadingBase : public Node {
 public:
     static constexpr float MAX_DURATION = 8;
@@ -36,7 +37,7 @@ private:
 
     State state_ = State::Idle;
     int count_ = 0;
-    float startedAt_ = 0;
+    float elapsed_ = 0;
     float timeout_ = MAX_DURATION;
     Weak<Node> blocker_;
     Callback started_;

@@ -4,7 +4,7 @@
 
 namespace tolvy {
 
-/// A message in markup over a row of buttons. A button's callback runs once the notice has closed. The buttons are
+/// A message in markup over a row of buttons. A button's callback runs as the notice closes. The buttons are
 /// named "cancel" (the first of several) and "confirm".
 class DialogNotice : public DialogCommon {
 public:

@@ -80,13 +80,16 @@ void TDialog::forceClose(bool dismissed, Callback after)
 {
     if (std::exchange(closing_, true))
         return;
-    Effects::closeDialog(this, Effects::kDialogSeconds, guarded(this, [this, dismissed, after = std::move(after)] {
+    Effects::closeDialog(this, Effects::kDialogSeconds, guarded(this, [this] {
                              if (auto* scene = findAncestor<TScene>())
                                  scene->getDialogManager()->onDialogClosed(this);
-                             onClosed(dismissed);
                              removeFromParent();
-                             callIfSet(after);
                          }));
+    // What the player chose counts from the tap: the effect is only a look, and a Back, a change of scene or another
+    // dialog that comes during it must not lose the choice.
+    const Retained<TDialog> held = this;
+    onClosed(dismissed);
+    callIfSet(after);
 }
 
 void TDialog::onClosed(bool dismissed)

@@ -15,7 +15,8 @@ public:
 
     /// Builds the dialog and shows it on the active scene.
     void open();
-    /// Asks `onClosing` first. `after` runs when the dialog is gone.
+    /// Asks `onClosing` first. Once the close is accepted, `onClosed` and then `after` run at once; the closing effect
+    /// that follows only takes the dialog off the screen.
     void close(bool dismissed = false, Callback after = {});
     void forceClose(bool dismissed, Callback after = {});
 
@@ -38,6 +39,20 @@ public:
                            if (!isClosed())
                                function(std::forward<Args>(args)...);
                        });
+    }
+
+    /// The answer to what the player asked of the dialog, a refusal say: `shown` on the dialog while it is open, and
+    /// otherwise `told` wherever the player is by then, so that it is told once either way.
+    template <class Shown, class Told>
+    auto whileOpenOr(Shown shown, Told told)
+    {
+        return [dialog = Weak<TDialog>(this), shown = std::move(shown), told = std::move(told)]<class... Args>(
+                   Args&&... args) mutable -> std::enable_if_t<std::is_invocable_v<Shown&, Args...>> {
+            if (const Retained<TDialog> held = dialog.lock(); held && !held->isClosed())
+                shown(std::forward<Args>(args)...);
+            else
+                told(std::forward<Args>(args)...);
+        };
     }
 
     // The owner sets these before opening.

@@ -96,6 +96,11 @@ ToastGeneric* Toasts::createSideToast(const Words& text, float seconds, const st
     return toast;
 }
 
+void Toasts::answer(const Words& text)
+{
+    SceneManager::getInstance()->addPendingAction([text = std::string(text)] { top(text); });
+}
+
 ToastBase* Toasts::top(const Words& text, float seconds, const std::string& name, bool followRoot)
 {
     ToastBase* toast = add(slidingToast(text, seconds, name, -1));

@@ -24,6 +24,9 @@ public:
     {
         return top(text, seconds, name, true);
     }
+    /// The answer to what the player asked, a refusal say, told as a top toast wherever they are when it comes, or on
+    /// the next scene where notices show (`SceneManager::addPendingAction`).
+    static void answer(const Words& text);
     static ToastBase* bottom(const Words& text, float seconds = kUsualSeconds, const std::string& name = {});
     /// Shows nothing.
     static ToastBase* center(const Words&, Vec2, float = 0, const std::string& = {}) { return nullptr; }

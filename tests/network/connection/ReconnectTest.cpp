@@ -1,6 +1,8 @@
 #include "core/session/Global.h"
 #include "core/text/R.h"
 #include "ids/Text.h"
+#include "network/commands/SessionCommands.h"
+#include "network/commands/SocialCommands.h"
 #include "network/connection/CommandUtil.h"
 #include "network/connection/ConnectionFixture.h"
 #include "network/connection/ReconnectManager.h"
@@ -8,6 +10,7 @@
 #include "network/connection/Wallet.h"
 #include "network/data/account/LoginData.h"
 #include "network/wire/BufferWriter.h"
+#include "network/wire/Events.h"
 #include "platform/engine/base/Clock.h"
 
 namespace tolvy {
@@ -25,12 +28,21 @@ BufferWriter* payload(uint8_t value)
     return writer;
 }
 
-LoginData* player()
+LoginData* player(int32_t id = 0)
 {
     auto* login = make<LoginData>();
+    login->playerId = id;
     login->loginName = "an";
     login->loginPassword = "pw";
     return login;
+}
+
+constexpr int32_t kPlayer = 7;
+
+/// Waits for a reply of that code, and notes that it heard one.
+Replies noting(Event reply, int& heard)
+{
+    return {{{Events::get(reply), [&heard](BufferReader*) { ++heard; }}}, Answer::inTurn()};
 }
 
 class ReconnectTest : public ConnectionFixture {
@@ -79,9 +91,9 @@ protected:
         return awaitRecovery();
     }
 
-    void acceptLogin(std::optional<uint8_t> table = {})
+    void acceptLogin(std::optional<uint8_t> table = {}, int32_t id = 0)
     {
-        LoginData* login = player();
+        LoginData* login = player(id);
         login->isInGame = table.has_value();
         login->roomId = 1;
         login->tableId = table.value_or(0);
@@ -342,6 +354,129 @@ TEST_F(ReconnectTest, ComingBackCatchesUpUnlessTheSessionHasEnded)
         EXPECT_EQ(awaitRetry()[2], 3);
     }
     EXPECT_EQ(screen.asked.size(), 1u);
+}
+
+// The link is lost and the server is slow to answer the new connection; meanwhile the player goes to chat, then to
+// friends, whose list waits for the session.
+TEST_F(ReconnectTest, TheRequestThatResumesTheSessionOutlivesTheScenesThatThePlayerGoesTo)
+{
+    for (const bool isAnsweredLate : {true, false}) {
+        SCOPED_TRACE(isAnsweredLate ? "answered late" : "never answered");
+        Wallet::signIn(player(kPlayer));
+        enter(Place::MainLobby);
+        connect();
+        peer.close();
+        EXPECT_EQ(awaitRetry()[2], 58);
+        enter(Place::Other);
+        enter(Place::Friends);
+        int listed = 0;
+        CommandUtil::sendRedo(Event::GetFriends, nullptr, noting(Event::GetFriends, listed));
+        driver.runFor(4);
+        if (!isAnsweredLate) {
+            driver.runFor(4.1);
+            EXPECT_EQ(awaitRetry()[2], 58) << "the retries go on in the new scene";
+        }
+        peer.send(frame(58));
+        EXPECT_THAT(awaitRecovery(), ElementsAre(89)) << "the session is resumed where the player is";
+        EXPECT_EQ(awaitFrame()[2], 238) << "money may have moved while the link was down";
+        peer.send(frame(89, {0}));
+        await([&] { return listed == 1; });
+        network->disconnect();
+    }
+}
+
+TEST_F(ReconnectTest, ASignOutThatWaitedForTheSessionIsNotMadeAfterTheNextSignIn)
+{
+    Wallet::signIn(player(kPlayer));
+    connect();
+    peer.close();
+    EXPECT_EQ(awaitRetry()[2], 58);
+    LogoutCommand::send();
+    // As the login scene does, where the back button leads.
+    enter(Place::Login);
+    Wallet::signOut();
+
+    CommandUtil::sendReset(Event::Login, nullptr,
+                           {{{3, [](BufferReader*) { Wallet::signIn(player(kPlayer)); }}}, Answer::inTurn()});
+    EXPECT_EQ(awaitRetry()[2], 3);
+    peer.send(frame(3));
+    await([&] { return Wallet::signedIn().player == kPlayer; });
+    CommandUtil::send(Event::Ping);
+    EXPECT_EQ(awaitFrame(), frame(168)) << "the sign-out belonged to the sign-in before";
+}
+
+TEST_F(ReconnectTest, WhatWasAskedBeforeTheClientSignsInAgainGoesUnderItsNewRecord)
+{
+    Wallet::signIn(player(kPlayer));
+    connect();
+    peer.close();
+    EXPECT_EQ(awaitRetry()[2], 58);
+    int listed = 0;
+    CommandUtil::sendRedo(Event::GetFriends, nullptr, noting(Event::GetFriends, listed));
+    CommandUtil::send(Event::Ping);
+    peer.send(frame(216));
+    EXPECT_EQ(awaitRetry()[2], 3);
+    acceptLogin({}, kPlayer);
+    EXPECT_THAT(awaitRecovery(), ElementsAre(89, 168));
+}
+
+// The player adds one friend while the server is slow to answer, then another, and goes on to the friends scene.
+TEST_F(ReconnectTest, AnActionThatWaitsItsTurnIsMadeWhateverTheScene)
+{
+    connect();
+    int added = 0;
+    RequestFriendCommand::send(1, [&added](int32_t) { ++added; });
+    EXPECT_EQ(awaitFrame(), frame(88, {0, 0, 0, 1}));
+    RequestFriendCommand::send(2, [&added](int32_t) { ++added; });
+    enter(Place::Friends);
+    peer.send(frame(207, {0, 0, 0, 1}));
+    EXPECT_EQ(awaitFrame(), frame(88, {0, 0, 0, 2}));
+    peer.send(frame(207, {0, 0, 0, 2}));
+    await([&] { return screen.served.size() == 2; });
+    EXPECT_EQ(added, 0) << "the answers go where a push of their code goes";
+}
+
+// A list is never answered; the player leaves, and comes back once its turn is over.
+TEST_F(ReconnectTest, AListAskedAgainAfterALeftOneThatIsNeverAnsweredTakesTheAnswer)
+{
+    connect();
+    int listed = 0;
+    CommandUtil::sendRedo(Event::GetFriends, nullptr, noting(Event::GetFriends, listed));
+    EXPECT_EQ(awaitFrame()[2], 89);
+    enter(Place::MainLobby == screen.place() ? Place::Other : Place::MainLobby);
+    driver.runFor(8.5);
+    enter(Place::Friends);
+    CommandUtil::sendRedo(Event::GetFriends, nullptr, noting(Event::GetFriends, listed));
+    EXPECT_EQ(awaitFrame()[2], 89);
+    peer.send(frame(89, {0}));
+    await([&] { return listed == 1; });
+    driver.runFor(20);
+    linger();
+    EXPECT_FALSE(peer.isClosedByClient());
+}
+
+// The player buys, and sends the app away at once for longer than the reply time-out; the answer comes soon after the
+// app is back, on a link that never broke.
+TEST_F(ReconnectTest, TimeAwayCountsForNoRequest)
+{
+    connect();
+    int answered = 0;
+    bool isTimedOut = false;
+    CommandUtil::sendRedo(Event::GetProfile, nullptr, noting(Event::GetProfile, answered));
+    CommandUtil::send(Event::GetMainProfile, nullptr, noting(Event::GetMainProfile, answered), kDefaultTimeout,
+                      [&] { isTimedOut = true; });
+    EXPECT_EQ(awaitFrame()[2], 99);
+    EXPECT_EQ(awaitFrame()[2], 211);
+    manager->pause();
+    driver.runFor(20);
+    manager->unpause();
+    driver.runFor(1.5);
+    peer.send(frame(99));
+    await([&] { return answered == 1; });
+    EXPECT_FALSE(isTimedOut);
+    EXPECT_FALSE(peer.isClosedByClient());
+    driver.runFor(6.7);
+    EXPECT_TRUE(isTimedOut) << "the clock goes on once the app is back";
 }
 
 } // namespace
