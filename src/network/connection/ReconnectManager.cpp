@@ -204,9 +204,7 @@ void ReconnectManager::reLogin()
 void ReconnectManager::logInAgain(const std::string& loginName, const std::string& password)
 {
     const auto loggedIn = [this](LoginData* login) {
-        const Wallet::Stamp before = Wallet::signedIn();
-        Wallet::signIn(login);
-        ServerAPI::carryOn(before);
+        Wallet::signInAgain(login);
         location().room = login->isInGame ? login->roomId : PlayerLocation::kNoRoom;
         location().table = login->isInGame ? login->tableId : PlayerLocation::kNoTable;
         resume(Session::LoggedInAgain);

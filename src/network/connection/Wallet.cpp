@@ -109,6 +109,17 @@ bool Wallet::isCurrent()
 
 void Wallet::signIn(LoginData* record)
 {
+    take(record, false);
+}
+
+void Wallet::signInAgain(LoginData* record)
+{
+    take(record, true);
+}
+
+void Wallet::take(LoginData* record, bool carriesOn)
+{
+    const Stamp was = signedIn();
     ++state().logins;
     state().boughtAtSignIn = record->chargedCoin;
     moved();
@@ -117,6 +128,13 @@ void Wallet::signIn(LoginData* record)
     // figures.
     const Retained<LoginData> before = player()->getData();
     Global::getInstance()->login(record);
+    // What follows may ask for something, which lets every request whose turn has come go or be dropped. The answer
+    // being handled, which the record before asked for, is carried on too, with whatever it asks for.
+    if (carriesOn) {
+        ServerAPI::carryOn(was);
+        if (state().handling && *state().handling == was)
+            state().handling = signedIn();
+    }
     if (before)
         announceChanges(*before, *record);
     if (MoneyRequests::awaitsAnything(record->playerId))

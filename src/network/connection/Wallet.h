@@ -69,6 +69,9 @@ public:
     /// The login record is the truth at sign-in. When a money message may still come from before it, the balances are
     /// read too.
     static void signIn(LoginData* record);
+    /// As `signIn`, for the client's own sign-in again when a new link's session is refused: the new record carries on
+    /// what the one before asked for, the answer being handled included, before anything can be asked or sent under it.
+    static void signInAgain(LoginData* record);
     static void signOut();
 
     /// What the server says it moved at the table. It counts for the message's own player only.
@@ -96,6 +99,7 @@ public:
     static void afterNextRead(std::function<void()> then);
 
 private:
+    static void take(LoginData* record, bool carriesOn);
     static void whenBalances(int read, PlayerProfileData* profile);
     static void sendRead();
 };

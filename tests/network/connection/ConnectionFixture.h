@@ -17,7 +17,12 @@ public:
     Node* activeScene() const override { return scene_; }
     Place place() const override { return place_; }
     void switchTo(Place place, const std::string& toast) override;
-    void resumeReconnect() override { asked.emplace_back("resumeReconnect"); }
+    void resumeReconnect() override
+    {
+        asked.emplace_back("resumeReconnect");
+        if (onResume)
+            onResume();
+    }
     void resumePause() override { asked.emplace_back("resumePause"); }
     void showSearchingBadge() override { showsBadge = true; }
     void showLevelBadge(int) override { showsBadge = true; }
@@ -34,6 +39,8 @@ public:
     std::string toast;
     std::function<void()> giveUp;
     std::vector<std::string> asked;
+    /// What the scene asks for as it resumes after a reconnection.
+    std::function<void()> onResume;
     /// Every frame served so far.
     std::vector<Bytes> served;
 

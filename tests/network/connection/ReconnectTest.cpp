@@ -420,6 +420,28 @@ TEST_F(ReconnectTest, WhatWasAskedBeforeTheClientSignsInAgainGoesUnderItsNewReco
     EXPECT_THAT(awaitRecovery(), ElementsAre(89, 168));
 }
 
+// At the table the link is lost with the session. A purchase went on it, so the balances are read as the client signs
+// in again; the friends list waited for the session, and the table asks where the game stands as it resumes.
+TEST_F(ReconnectTest, WhatWaitedAndWhatTheSceneAsksAsTheClientSignsInAgainGoUnderTheNewRecord)
+{
+    Wallet::signIn(player(kPlayer));
+    sitDown();
+    connect();
+    int bought = 0;
+    CommandUtil::sendMoney(Event::BuyItem, nullptr, noting(Event::BuyItem, bought));
+    EXPECT_EQ(awaitFrame()[2], 127);
+    peer.close();
+    EXPECT_EQ(awaitRetry()[2], 18);
+    int listed = 0;
+    CommandUtil::sendRedo(Event::GetFriends, nullptr, noting(Event::GetFriends, listed));
+    int told = 0;
+    screen.onResume = [&told] { CommandUtil::sendRedo(Event::GetTableInfo, nullptr, noting(Event::TableInfo, told)); };
+    peer.send(frame(216));
+    EXPECT_EQ(awaitRetry()[2], 3);
+    acceptLogin(5, kPlayer);
+    EXPECT_THAT(awaitRecovery(), testing::UnorderedElementsAre(238, 89, 59));
+}
+
 // The player adds one friend while the server is slow to answer, then another, and goes on to the friends scene.
 TEST_F(ReconnectTest, AnActionThatWaitsItsTurnIsMadeWhateverTheScene)
 {
