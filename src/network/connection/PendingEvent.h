@@ -49,7 +49,8 @@ enum class Happening {
     LinkLost,
     /// The scene is back after a reconnection; `isSentAgainLater` when a later request sends the same bytes again.
     Redone,
-    /// A request that could take its answer goes, and `isSameAs` it when the two send the same bytes.
+    /// A request that could take its answer goes, and `isSameAs` it when the two send the same bytes and an answer to
+    /// this one would do for that one too.
     KindGoes,
     /// A request left behind and out of its turn, which went before it and could take its answer, has taken an
     /// answer: one that may have been this one's.
@@ -126,6 +127,9 @@ public:
     bool isConfusedWith(const PendingEvent& other) const;
     /// Whether the two send the same bytes.
     bool isSameAs(const PendingEvent& other) const;
+    /// Whether the answer to a request asked before it, which sends the same bytes, would do for it: not for the read
+    /// of the balances, nor for money, whose figures count only as of when it was asked.
+    bool isServedByAnEarlierAnswer() const { return !movesMoney() && waiting_.redo != Redo::Balances; }
 
     /// Its turn has lasted its time, and it has no time-out still to be dealt with.
     bool isTurnOver(double now) const;

@@ -97,11 +97,17 @@ bool isOwnersSignIn(const PendingEvent& request)
     return request.getOwner().player == 0 || request.getOwner() == Wallet::signedIn();
 }
 
-/// Whether `other`, on its way, gives up its one answer to `request`: it was left behind, and sends the same bytes,
-/// so that one answer serves both.
+/// Whether one answer serves both `other`, asked before, and `request`: they send the same bytes, and the answer to
+/// the earlier one would do for the later.
+bool servesBoth(const PendingEvent& other, const PendingEvent& request)
+{
+    return other.isSameAs(request) && request.isServedByAnEarlierAnswer();
+}
+
+/// Whether `other`, on its way, gives up its one answer to `request`: it was left behind, and one answer serves both.
 bool yieldsTo(const PendingEvent& other, const PendingEvent& request)
 {
-    return other.stage() == Stage::Left && other.isSameAs(request);
+    return other.stage() == Stage::Left && servesBoth(other, request);
 }
 
 /// Whether something could take the answer of the request at `index`, which waits: a request asked before it that
@@ -138,7 +144,7 @@ void sendWhoseTurnHasCome()
             continue;
         for (const Requests others = requests; const auto& other : others) {
             if (other->takesAnswer() && other->isConfusedWith(*request))
-                other->meet(Happening::KindGoes, other->isSameAs(*request));
+                other->meet(Happening::KindGoes, servesBoth(*other, *request));
         }
         if (request->meet(Happening::TurnCame) == Act::Write)
             request->go(routes().link, now(), ++routes().written);

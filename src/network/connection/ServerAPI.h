@@ -20,9 +20,10 @@ class PendingEvent;
 /// - Every turn ends: with the answer, with the link, or when its time is up. A live request whose time is up
 ///   reconnects, unless it has a time-out handler; one that the player has left behind, or that was out of time once
 ///   already, only lets the next go. Either still takes one answer of its own, should that come, until the link is
-///   next lost. One left behind gives that up to a request that sends the same bytes, since one answer serves both;
-///   and when one out of its turn takes an answer, those of its kind that went after it go again where that is
-///   harmless, since the answer may have been theirs.
+///   next lost. One left behind gives that up to a request that sends the same bytes, since one answer serves both,
+///   but not to a read of the balances or money, which count only an answer asked after them; and when one out of its
+///   turn takes an answer, those of its kind that went after it go again where that is harmless, since the answer may
+///   have been theirs.
 /// - A request's clock runs on its own link, and only while the app is in front.
 /// - A change of scene drops the scene's reads and moves that have not gone; what the player asked the server to do
 ///   (`Redo::Write`, `Redo::Once`, money) goes whatever the scene.

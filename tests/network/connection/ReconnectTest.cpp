@@ -1,6 +1,7 @@
 #include "core/session/Global.h"
 #include "core/text/R.h"
 #include "ids/Text.h"
+#include "network/commands/ProfileCommands.h"
 #include "network/commands/SessionCommands.h"
 #include "network/commands/SocialCommands.h"
 #include "network/connection/CommandUtil.h"
@@ -9,6 +10,7 @@
 #include "network/connection/ServerAPI.h"
 #include "network/connection/Wallet.h"
 #include "network/data/account/LoginData.h"
+#include "network/data/account/ProfileRecords.h"
 #include "network/wire/BufferWriter.h"
 #include "network/wire/Events.h"
 #include "platform/engine/base/Clock.h"
@@ -440,6 +442,31 @@ TEST_F(ReconnectTest, WhatWaitedAndWhatTheSceneAsksAsTheClientSignsInAgainGoUnde
     EXPECT_EQ(awaitRetry()[2], 3);
     acceptLogin(5, kPlayer);
     EXPECT_THAT(awaitRecovery(), testing::UnorderedElementsAre(238, 89, 59));
+}
+
+// The own profile is asked for, and the scene left before its answer; then the money moves, and the balances are read
+// with the same bytes. The server answers each in its turn, the first with the figures from before.
+TEST_F(ReconnectTest, AReadOfTheBalancesTakesNoAnswerToARequestAskedBeforeIt)
+{
+    const auto overview = [](int64_t gold) {
+        auto* profile = make<PlayerProfileData>();
+        profile->playerId = kPlayer;
+        profile->golds = gold;
+        BufferWriter out;
+        PlayerProfileData::write(&out, profile);
+        return frame(238, out.getPayload());
+    };
+    Wallet::signIn(player(kPlayer));
+    connect();
+    GetProfileOverviewCommand::send(kPlayer, [](PlayerProfileData*) {});
+    const Bytes asked = awaitFrame();
+    enter(Place::Friends);
+    Wallet::doubt();
+    peer.send(overview(1'000));
+    EXPECT_EQ(awaitFrame(), asked);
+    peer.send(overview(2'000));
+    await([] { return Wallet::isSure(); });
+    EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), 2'000);
 }
 
 // The player adds one friend while the server is slow to answer, then another, and goes on to the friends scene.
