@@ -1405,7 +1405,8 @@ void MoneyTrial::awayWhileAPurchaseWaits()
     readNotices();
     if (isCalm && sessionsAsked() != sessions)
         ADD_FAILURE() << "the client cut a link that never broke, after it was away while its purchase waited";
-    for (size_t index = read; index < notices_.size(); ++index) {
+    // Trouble armed before may have broken the link, and the answer with it.
+    for (size_t index = read; sessionsAsked() == sessions && index < notices_.size(); ++index) {
         for (const Text text : {Text::TopUpTimedOut, Text::MoneySettledAfterLoss}) {
             const std::string opening = R::text(text).substr(0, R::text(text).find('.'));
             if (notices_[index].find(opening) != std::string::npos)
