@@ -5,6 +5,7 @@
 #include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "ids/Text.h"
+#include "network/connection/ServerAPI.h"
 #include "network/entities/ServerEntities.h"
 #include "network/entities/TextEntities.h"
 #include "server/Basics.h"
@@ -110,6 +111,66 @@ TEST_F(Seating, SomeoneSittingDownIsNoAnswerToAMoveToAnotherTable)
     EXPECT_EQ(&server.table(), &own);
     waitUntilInStep();
 }
+
+/// Between games the player moves to another table from the finder around a break of the link.
+struct MoveAroundABreak {
+    const char* name;
+    /// Tapped while the link is down, rather than lost with the link as it goes.
+    bool whileDown;
+    /// The other table's password, and the one that the player types; a wrong one is refused.
+    std::string password;
+    std::string typed;
+};
+
+class MoveToAnotherTable : public Seating, public testing::WithParamInterface<MoveAroundABreak> {};
+
+TEST_P(MoveToAnotherTable, AroundABreakGoesOrThePlayerIsTold)
+{
+    const Table& own = sitDown({});
+    Table& other = server.openTable({.bots = 1, .password = GetParam().password});
+    other.isPaused = true;
+    server.answer(Op::WaitingTables, other.describe(Message(Op::WaitingTables).i16(1)));
+    const std::string row = "table" + std::to_string(other.id);
+    app.tap("findTable");
+    app.waitForDialog();
+    app.waitFor(row);
+    if (GetParam().whileDown) {
+        server.setListening(false);
+        app.waitUntil([] { return !ServerAPI::isSessionOpen(); });
+    } else {
+        server.cutOnRequest(Op::JoinTable);
+    }
+    app.tap(row);
+    if (!GetParam().typed.empty()) {
+        app.waitFor("password");
+        app.waitForDialog();
+        app.type("password", GetParam().typed);
+        app.tap("confirm");
+    }
+    app.waitForNoDialog();
+    server.setListening(true);
+
+    const PlayerLocation* location = Global::getInstance()->getLocation();
+    if (GetParam().typed == GetParam().password) {
+        app.waitUntil([&] { return &server.table() == &other; }, 30, "the move to the other table");
+        waitUntilInStep();
+        EXPECT_EQ(location->table, other.id);
+    } else {
+        waitForNotice(Text::WrongTablePassword);
+        EXPECT_EQ(&server.table(), &own);
+        EXPECT_EQ(location->table, own.id);
+        waitUntilInStep();
+    }
+}
+
+const MoveAroundABreak kMovesAroundABreak[] = {
+    {"LostWithTheLink", false, "", ""},
+    {"TappedWhileTheLinkIsDown", true, "", ""},
+    {"TappedWhileTheLinkIsDownAndRefused", true, "1234", "0000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, MoveToAnotherTable, testing::ValuesIn(kMovesAroundABreak),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(Seating, LeavingBetweenGamesIsImmediate)
 {
