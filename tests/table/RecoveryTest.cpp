@@ -5,6 +5,7 @@
 #include "core/util/Formats.h"
 #include "ids/Text.h"
 #include "network/commands/ShopCommands.h"
+#include "network/connection/ServerAPI.h"
 #include "table/TableScenario.h"
 
 namespace tolvy {
@@ -158,6 +159,80 @@ TEST_F(Recovery, AResizedScreenLaysTheTableOutAgainAndTheGameGoesOn)
     app.screenshot("table-resized");
     playShortGame(6);
 }
+
+/// The player taps a play or a pass on their own turn while the link is down.
+struct TapWhileDown {
+    const char* name;
+    bool isPass;
+    /// Meanwhile the turn runs out, the server passes for the player, and the others play on until the player's turn
+    /// comes again, facing another pair that the old play would beat.
+    bool runsOut;
+    CatchUp catchUp;
+};
+
+class TapWhileTheLinkIsDown : public TableScenario, public testing::WithParamInterface<TapWhileDown> {};
+
+TEST_P(TapWhileTheLinkIsDown, GoesOnlyOnTheTurnOnWhichItWasTapped)
+{
+    server.catchUp = GetParam().catchUp;
+    Table& table = sitDown();
+    table.isPaused = true;
+    table.setDeal({"Jb Jn", "3n 3r 6b 6n 7b 7n", "4n 4r", ""}, 1);
+    table.deal();
+    waitUntilInStep();
+    for (const char* cards : {"3n 3r", "4n 4r", ""})
+        ASSERT_TRUE(table.play(parseCards(cards)));
+    waitUntilInStep();
+    app.waitFor("discard");
+    app.runFor(0.6);
+
+    server.setListening(false);
+    app.waitUntil([] { return !ServerAPI::isSessionOpen(); });
+    const loopback::Cards tapped = GetParam().isPass ? loopback::Cards{} : parseCards("Jb Jn");
+    select(tapped);
+    app.tap(tapped.empty() ? "pass" : "discard");
+    app.runFor(1);
+    if (GetParam().runsOut) {
+        ASSERT_TRUE(table.play({}));
+        for (const char* cards : {"6b 6n", "", "7b 7n", "", ""})
+            ASSERT_TRUE(table.play(parseCards(cards)));
+        ASSERT_TRUE(table.isTurnOf(server.player()));
+    }
+    server.setListening(true);
+    waitForRequest(Op::Sync);
+    waitUntilInStep();
+
+    if (GetParam().runsOut) {
+        // Until the client has heard where the game stands, and played that out.
+        for (int round = 0; round < 2; ++round)
+            waitUntilIdle();
+        app.waitUntil([&] { return !game().isAnimating(); });
+        waitUntilIdle();
+        EXPECT_TRUE(server.received(Op::Discard).empty());
+        EXPECT_TRUE(table.isTurnOf(server.player()));
+        EXPECT_EQ(table.lastCards, parseCards("7b 7n"));
+        move(parseCards("Jb Jn"));
+    } else {
+        waitForRequest(Op::Discard);
+        EXPECT_FALSE(table.isTurnOf(server.player()));
+        EXPECT_EQ(table.lastCards, tapped.empty() ? parseCards("4n 4r") : tapped);
+    }
+    waitUntilInStep();
+    waitUntilIdle();
+    EXPECT_EQ(server.received(Op::Discard).size(), 1u);
+}
+
+const TapWhileDown kTapsWhileDown[] = {
+    {"PlayOnATurnThatRanOut", false, true, CatchUp::MissedEvents},
+    {"PassOnATurnThatRanOut", true, true, CatchUp::MissedEvents},
+    {"PlayOnATurnThatRanOutWholeTable", false, true, CatchUp::WholeTable},
+    {"PlayOnATurnThatWaited", false, false, CatchUp::MissedEvents},
+    {"PassOnATurnThatWaited", true, false, CatchUp::MissedEvents},
+    {"PlayOnATurnThatWaitedWholeTable", false, false, CatchUp::WholeTable},
+};
+
+INSTANTIATE_TEST_SUITE_P(, TapWhileTheLinkIsDown, testing::ValuesIn(kTapsWhileDown),
+                         [](const auto& row) { return row.param.name; });
 
 class Background : public TableScenario {
 protected:
