@@ -1,6 +1,7 @@
 // The player keeps their seat, their cards and their gold whatever happens to the link or to the application.
 
 #include "core/session/Global.h"
+#include "core/settings/AppSettings.h"
 #include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "ids/Text.h"
@@ -233,6 +234,25 @@ const TapWhileDown kTapsWhileDown[] = {
 
 INSTANTIATE_TEST_SUITE_P(, TapWhileTheLinkIsDown, testing::ValuesIn(kTapsWhileDown),
                          [](const auto& row) { return row.param.name; });
+
+/// Whether the table is read again from scratch once the link is back, rather than caught up.
+class BackWhileTheLinkIsDown : public TableScenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(BackWhileTheLinkIsDown, LeavesTheTableOnceItIsBack)
+{
+    AppSettings::getInstance()->set(Setting::TableResumeMode, GetParam());
+    sitDown({});
+    server.setListening(false);
+    app.waitUntil([] { return !ServerAPI::isSessionOpen(); });
+    app.pressBack();
+    app.runFor(1);
+    server.setListening(true);
+    app.waitForScene(SceneId::GameLobby);
+    EXPECT_EQ(server.received(Op::LeaveTable).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackWhileTheLinkIsDown, testing::Bool(),
+                         [](const auto& row) { return row.param ? "TableReadAgain" : "TableCaughtUp"; });
 
 class Background : public TableScenario {
 protected:

@@ -2,6 +2,7 @@
 
 #include "core/content/EmoticonMap.h"
 #include "core/session/Global.h"
+#include "core/settings/AppSettings.h"
 #include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "ids/Text.h"
@@ -120,12 +121,15 @@ struct MoveAroundABreak {
     /// The other table's password, and the one that the player types; a wrong one is refused.
     std::string password;
     std::string typed;
+    /// The table is read again from scratch once the link is back, rather than caught up.
+    bool readAgain = false;
 };
 
 class MoveToAnotherTable : public Seating, public testing::WithParamInterface<MoveAroundABreak> {};
 
 TEST_P(MoveToAnotherTable, AroundABreakGoesOrThePlayerIsTold)
 {
+    AppSettings::getInstance()->set(Setting::TableResumeMode, GetParam().readAgain);
     const Table& own = sitDown({});
     Table& other = server.openTable({.bots = 1, .password = GetParam().password});
     other.isPaused = true;
@@ -167,6 +171,8 @@ const MoveAroundABreak kMovesAroundABreak[] = {
     {"LostWithTheLink", false, "", ""},
     {"TappedWhileTheLinkIsDown", true, "", ""},
     {"TappedWhileTheLinkIsDownAndRefused", true, "1234", "0000"},
+    {"LostWithTheLinkAndTheTableReadAgain", false, "", "", true},
+    {"TappedWhileTheLinkIsDownAndTheTableReadAgain", true, "", "", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, MoveToAnotherTable, testing::ValuesIn(kMovesAroundABreak),
