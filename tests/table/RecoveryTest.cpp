@@ -169,6 +169,8 @@ struct TapWhileDown {
     /// comes again, facing another pair that the old play would beat.
     bool runsOut;
     CatchUp catchUp;
+    /// The table is read again from scratch once the link is back, rather than caught up.
+    bool readAgain = false;
 };
 
 class TapWhileTheLinkIsDown : public TableScenario, public testing::WithParamInterface<TapWhileDown> {};
@@ -176,6 +178,7 @@ class TapWhileTheLinkIsDown : public TableScenario, public testing::WithParamInt
 TEST_P(TapWhileTheLinkIsDown, GoesOnlyOnTheTurnOnWhichItWasTapped)
 {
     server.catchUp = GetParam().catchUp;
+    AppSettings::getInstance()->set(Setting::TableResumeMode, GetParam().readAgain);
     Table& table = sitDown();
     table.isPaused = true;
     table.setDeal({"Jb Jn", "3n 3r 6b 6n 7b 7n", "4n 4r", ""}, 1);
@@ -200,7 +203,7 @@ TEST_P(TapWhileTheLinkIsDown, GoesOnlyOnTheTurnOnWhichItWasTapped)
         ASSERT_TRUE(table.isTurnOf(server.player()));
     }
     server.setListening(true);
-    waitForRequest(Op::Sync);
+    waitForRequest(Op::Reconnect);
     waitUntilInStep();
 
     if (GetParam().runsOut) {
@@ -230,6 +233,8 @@ const TapWhileDown kTapsWhileDown[] = {
     {"PlayOnATurnThatWaited", false, false, CatchUp::MissedEvents},
     {"PassOnATurnThatWaited", true, false, CatchUp::MissedEvents},
     {"PlayOnATurnThatWaitedWholeTable", false, false, CatchUp::WholeTable},
+    {"PlayOnATurnThatWaitedTableReadAgain", false, false, CatchUp::MissedEvents, true},
+    {"PlayOnATurnThatRanOutTableReadAgain", false, true, CatchUp::MissedEvents, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, TapWhileTheLinkIsDown, testing::ValuesIn(kTapsWhileDown),

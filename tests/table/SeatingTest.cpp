@@ -115,9 +115,17 @@ TEST_F(Seating, SomeoneSittingDownIsNoAnswerToAMoveToAnotherTable)
 
 /// Between games the player moves to another table from the finder around a break of the link.
 struct MoveAroundABreak {
+    enum class Break {
+        /// The link breaks as the move comes, which the server never reads.
+        OnTheMove,
+        /// The server makes the move, and the link breaks in place of the answer.
+        OnTheAnswer,
+        /// The player taps while the link is down.
+        Before,
+    };
+
     const char* name;
-    /// Tapped while the link is down, rather than lost with the link as it goes.
-    bool whileDown;
+    Break cut;
     /// The other table's password, and the one that the player types; a wrong one is refused.
     std::string password;
     std::string typed;
@@ -138,11 +146,14 @@ TEST_P(MoveToAnotherTable, AroundABreakGoesOrThePlayerIsTold)
     app.tap("findTable");
     app.waitForDialog();
     app.waitFor(row);
-    if (GetParam().whileDown) {
+    using Break = MoveAroundABreak::Break;
+    if (GetParam().cut == Break::Before) {
         server.setListening(false);
         app.waitUntil([] { return !ServerAPI::isSessionOpen(); });
-    } else {
+    } else if (GetParam().cut == Break::OnTheMove) {
         server.cutOnRequest(Op::JoinTable);
+    } else {
+        server.cutAt(Op::JoinTable);
     }
     app.tap(row);
     if (!GetParam().typed.empty()) {
@@ -156,9 +167,9 @@ TEST_P(MoveToAnotherTable, AroundABreakGoesOrThePlayerIsTold)
 
     const PlayerLocation* location = Global::getInstance()->getLocation();
     if (GetParam().typed == GetParam().password) {
-        app.waitUntil([&] { return &server.table() == &other; }, 30, "the move to the other table");
+        app.waitUntil([&] { return &server.table() == &other && location->table == other.id; }, 30,
+                      "the move to the other table");
         waitUntilInStep();
-        EXPECT_EQ(location->table, other.id);
     } else {
         waitForNotice(Text::WrongTablePassword);
         EXPECT_EQ(&server.table(), &own);
@@ -168,11 +179,12 @@ TEST_P(MoveToAnotherTable, AroundABreakGoesOrThePlayerIsTold)
 }
 
 const MoveAroundABreak kMovesAroundABreak[] = {
-    {"LostWithTheLink", false, "", ""},
-    {"TappedWhileTheLinkIsDown", true, "", ""},
-    {"TappedWhileTheLinkIsDownAndRefused", true, "1234", "0000"},
-    {"LostWithTheLinkAndTheTableReadAgain", false, "", "", true},
-    {"TappedWhileTheLinkIsDownAndTheTableReadAgain", true, "", "", true},
+    {"LostWithTheLink", MoveAroundABreak::Break::OnTheMove, "", ""},
+    {"AnswerLostWithTheLink", MoveAroundABreak::Break::OnTheAnswer, "", ""},
+    {"TappedWhileTheLinkIsDown", MoveAroundABreak::Break::Before, "", ""},
+    {"TappedWhileTheLinkIsDownAndRefused", MoveAroundABreak::Break::Before, "1234", "0000"},
+    {"LostWithTheLinkAndTheTableReadAgain", MoveAroundABreak::Break::OnTheMove, "", "", true},
+    {"TappedWhileTheLinkIsDownAndTheTableReadAgain", MoveAroundABreak::Break::Before, "", "", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, MoveToAnotherTable, testing::ValuesIn(kMovesAroundABreak),
