@@ -257,10 +257,10 @@ void GameTable::resumeReconnect()
         sendGetTableInfo();
     }
     ServerAPI::redoPendingEvents();
-    // Its echo comes after all that the server says of the table, whose steps then play before the held move's.
+    // The echo comes after all that the server says of the table, whose steps then play before the held move's.
+    // Should the link break again before it, the move waits for the echo after the next resync.
     if (heldMove_) {
         PingCommand::send(guarded(this, [this] {
-            // Should the link break again first, the move waits for the next echo.
             if (const std::optional<HeldMove> held = std::exchange(heldMove_, std::nullopt))
                 enqueue([this, held = *held] { sendHeldMove(held); });
         }));
