@@ -1,10 +1,12 @@
 // The player keeps their seat, their cards and their gold whatever happens to the link or to the application.
 
 #include "core/session/Global.h"
+#include "core/settings/AppSettings.h"
 #include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "ids/Text.h"
 #include "network/commands/ShopCommands.h"
+#include "network/connection/ServerAPI.h"
 #include "table/TableScenario.h"
 
 namespace tolvy {
@@ -158,6 +160,104 @@ TEST_F(Recovery, AResizedScreenLaysTheTableOutAgainAndTheGameGoesOn)
     app.screenshot("table-resized");
     playShortGame(6);
 }
+
+/// The player taps a play or a pass on their own turn while the link is down.
+struct TapWhileDown {
+    const char* name;
+    bool isPass;
+    /// Meanwhile the turn runs out, the server passes for the player, and the others play on until the player's turn
+    /// comes again, facing another pair that the old play would beat.
+    bool runsOut;
+    CatchUp catchUp;
+    /// The table is read again from scratch once the link is back, rather than caught up.
+    bool readAgain = false;
+};
+
+class TapWhileTheLinkIsDown : public TableScenario, public testing::WithParamInterface<TapWhileDown> {};
+
+TEST_P(TapWhileTheLinkIsDown, GoesOnlyOnTheTurnOnWhichItWasTapped)
+{
+    server.catchUp = GetParam().catchUp;
+    AppSettings::getInstance()->set(Setting::TableResumeMode, GetParam().readAgain);
+    Table& table = sitDown();
+    table.isPaused = true;
+    table.setDeal({"Jb Jn", "3n 3r 6b 6n 7b 7n", "4n 4r", ""}, 1);
+    table.deal();
+    waitUntilInStep();
+    for (const char* cards : {"3n 3r", "4n 4r", ""})
+        ASSERT_TRUE(table.play(parseCards(cards)));
+    waitUntilInStep();
+    app.waitFor("discard");
+    app.runFor(0.6);
+
+    server.setListening(false);
+    app.waitUntil([] { return !ServerAPI::isSessionOpen(); });
+    const loopback::Cards tapped = GetParam().isPass ? loopback::Cards{} : parseCards("Jb Jn");
+    select(tapped);
+    app.tap(tapped.empty() ? "pass" : "discard");
+    app.runFor(1);
+    if (GetParam().runsOut) {
+        ASSERT_TRUE(table.play({}));
+        for (const char* cards : {"6b 6n", "", "7b 7n", "", ""})
+            ASSERT_TRUE(table.play(parseCards(cards)));
+        ASSERT_TRUE(table.isTurnOf(server.player()));
+    }
+    server.setListening(true);
+    waitForRequest(Op::Reconnect);
+    waitUntilInStep();
+
+    if (GetParam().runsOut) {
+        // Until the client has heard where the game stands, and played that out.
+        for (int round = 0; round < 2; ++round)
+            waitUntilIdle();
+        app.waitUntil([&] { return !game().isAnimating(); });
+        waitUntilIdle();
+        EXPECT_TRUE(server.received(Op::Discard).empty());
+        EXPECT_TRUE(table.isTurnOf(server.player()));
+        EXPECT_EQ(table.lastCards, parseCards("7b 7n"));
+        move(parseCards("Jb Jn"));
+    } else {
+        waitForRequest(Op::Discard);
+        EXPECT_FALSE(table.isTurnOf(server.player()));
+        EXPECT_EQ(table.lastCards, tapped.empty() ? parseCards("4n 4r") : tapped);
+    }
+    waitUntilInStep();
+    waitUntilIdle();
+    EXPECT_EQ(server.received(Op::Discard).size(), 1u);
+}
+
+const TapWhileDown kTapsWhileDown[] = {
+    {"PlayOnATurnThatRanOut", false, true, CatchUp::MissedEvents},
+    {"PassOnATurnThatRanOut", true, true, CatchUp::MissedEvents},
+    {"PlayOnATurnThatRanOutWholeTable", false, true, CatchUp::WholeTable},
+    {"PlayOnATurnThatWaited", false, false, CatchUp::MissedEvents},
+    {"PassOnATurnThatWaited", true, false, CatchUp::MissedEvents},
+    {"PlayOnATurnThatWaitedWholeTable", false, false, CatchUp::WholeTable},
+    {"PlayOnATurnThatWaitedTableReadAgain", false, false, CatchUp::MissedEvents, true},
+    {"PlayOnATurnThatRanOutTableReadAgain", false, true, CatchUp::MissedEvents, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, TapWhileTheLinkIsDown, testing::ValuesIn(kTapsWhileDown),
+                         [](const auto& row) { return row.param.name; });
+
+/// Whether the table is read again from scratch once the link is back, rather than caught up.
+class BackWhileTheLinkIsDown : public TableScenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(BackWhileTheLinkIsDown, LeavesTheTableOnceItIsBack)
+{
+    AppSettings::getInstance()->set(Setting::TableResumeMode, GetParam());
+    sitDown({});
+    server.setListening(false);
+    app.waitUntil([] { return !ServerAPI::isSessionOpen(); });
+    app.pressBack();
+    app.runFor(1);
+    server.setListening(true);
+    app.waitForScene(SceneId::GameLobby);
+    EXPECT_EQ(server.received(Op::LeaveTable).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackWhileTheLinkIsDown, testing::Bool(),
+                         [](const auto& row) { return row.param ? "TableReadAgain" : "TableCaughtUp"; });
 
 class Background : public TableScenario {
 protected:

@@ -2,9 +2,11 @@
 
 #include "core/content/EmoticonMap.h"
 #include "core/session/Global.h"
+#include "core/settings/AppSettings.h"
 #include "core/text/R.h"
 #include "core/util/Formats.h"
 #include "ids/Text.h"
+#include "network/connection/ServerAPI.h"
 #include "network/entities/ServerEntities.h"
 #include "network/entities/TextEntities.h"
 #include "server/Basics.h"
@@ -110,6 +112,83 @@ TEST_F(Seating, SomeoneSittingDownIsNoAnswerToAMoveToAnotherTable)
     EXPECT_EQ(&server.table(), &own);
     waitUntilInStep();
 }
+
+/// Between games the player moves to another table from the finder around a break of the link.
+struct MoveAroundABreak {
+    enum class Break {
+        /// The link breaks as the move comes, which the server never reads.
+        OnTheMove,
+        /// The server makes the move, and the link breaks in place of the answer.
+        OnTheAnswer,
+        /// The player taps while the link is down.
+        Before,
+    };
+
+    const char* name;
+    Break cut;
+    /// The other table's password, and the one that the player types; a wrong one is refused.
+    std::string password;
+    std::string typed;
+    /// The table is read again from scratch once the link is back, rather than caught up.
+    bool readAgain = false;
+};
+
+class MoveToAnotherTable : public Seating, public testing::WithParamInterface<MoveAroundABreak> {};
+
+TEST_P(MoveToAnotherTable, AroundABreakGoesOrThePlayerIsTold)
+{
+    AppSettings::getInstance()->set(Setting::TableResumeMode, GetParam().readAgain);
+    const Table& own = sitDown({});
+    Table& other = server.openTable({.bots = 1, .password = GetParam().password});
+    other.isPaused = true;
+    server.answer(Op::WaitingTables, other.describe(Message(Op::WaitingTables).i16(1)));
+    const std::string row = "table" + std::to_string(other.id);
+    app.tap("findTable");
+    app.waitForDialog();
+    app.waitFor(row);
+    using Break = MoveAroundABreak::Break;
+    if (GetParam().cut == Break::Before) {
+        server.setListening(false);
+        app.waitUntil([] { return !ServerAPI::isSessionOpen(); });
+    } else if (GetParam().cut == Break::OnTheMove) {
+        server.cutOnRequest(Op::JoinTable);
+    } else {
+        server.cutAt(Op::JoinTable);
+    }
+    app.tap(row);
+    if (!GetParam().typed.empty()) {
+        app.waitFor("password");
+        app.waitForDialog();
+        app.type("password", GetParam().typed);
+        app.tap("confirm");
+    }
+    app.waitForNoDialog();
+    server.setListening(true);
+
+    const PlayerLocation* location = Global::getInstance()->getLocation();
+    if (GetParam().typed == GetParam().password) {
+        app.waitUntil([&] { return &server.table() == &other && location->table == other.id; }, 30,
+                      "the move to the other table");
+        waitUntilInStep();
+    } else {
+        waitForNotice(Text::WrongTablePassword);
+        EXPECT_EQ(&server.table(), &own);
+        EXPECT_EQ(location->table, own.id);
+        waitUntilInStep();
+    }
+}
+
+const MoveAroundABreak kMovesAroundABreak[] = {
+    {"LostWithTheLink", MoveAroundABreak::Break::OnTheMove, "", ""},
+    {"AnswerLostWithTheLink", MoveAroundABreak::Break::OnTheAnswer, "", ""},
+    {"TappedWhileTheLinkIsDown", MoveAroundABreak::Break::Before, "", ""},
+    {"TappedWhileTheLinkIsDownAndRefused", MoveAroundABreak::Break::Before, "1234", "0000"},
+    {"LostWithTheLinkAndTheTableReadAgain", MoveAroundABreak::Break::OnTheMove, "", "", true},
+    {"TappedWhileTheLinkIsDownAndTheTableReadAgain", MoveAroundABreak::Break::Before, "", "", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, MoveToAnotherTable, testing::ValuesIn(kMovesAroundABreak),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(Seating, LeavingBetweenGamesIsImmediate)
 {

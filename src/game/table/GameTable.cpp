@@ -95,10 +95,11 @@ void GameTable::cancelScripts()
 }
 
 /// Until the server has said where the game stands, its events would make no sense; so only that is listened for.
+/// The requests stay as they are: the player is still at the table, and a move that they asked for still goes.
 void GameTable::preRegisterEvents()
 {
     eventsBound_ = false;
-    ServerAPI::reset();
+    ServerAPI::forgetHandlers();
     bindAll(this, {
                       {Event::TableInfo, &GameTable::whenTableInfoReturn},
                       {Event::TableSync, &GameTable::whenTableSync},

@@ -77,6 +77,20 @@ public:
 private:
     using EventList = std::vector<BKEvent*>;
 
+    /// Which of the player's turns of a game the table shows. On each later one the own cards or the hand to beat
+    /// differ, since a player who passes sits out until a new lead, and no card is played twice.
+    struct OwnTurn {
+        int game = -1;
+        std::string cards;
+        std::string toBeat;
+        bool operator==(const OwnTurn&) const = default;
+    };
+    /// A play or a pass tapped while the link was down, for the turn on which it was tapped.
+    struct HeldMove {
+        RetainedCards cards;
+        OwnTurn turn;
+    };
+
     MySeat* mySeat() const { return seats_->getMySeat(); }
     bool isMine(int8_t position) const { return position >= 0 && position == mySeat()->position; }
     bool mayPlay() const { return isPlaying() && seats_->isMyTurn(); }
@@ -147,6 +161,12 @@ private:
 
     // Leaving and coming back
     void sendSync();
+    /// Plays or, with no cards, passes; while the link is down, the move waits until the table is back.
+    void sendMove(const CardList& cards);
+    OwnTurn ownTurn() const;
+    /// Once the table has heard where the game stands after the link is back and has played that out: the move goes
+    /// if the turn on which it was tapped still stands, on the same cards, and is dropped otherwise.
+    void sendHeldMove(const HeldMove& held);
     void sendJoinTable(int32_t tableId, const std::string& password);
     void whenMyLeave(LeaveReason reason);
     void whenTimeoutLeave(BufferReader*);
@@ -176,6 +196,7 @@ private:
         Retained<JackpotWinData> win;
     };
     std::optional<HeldJackpot> heldJackpot_;
+    std::optional<HeldMove> heldMove_;
 
     std::function<void(LeaveReason)> sessionEnded_;
     const ChatManager::Handler chatHandler_ = [this](ChatData* message) { whenChat(message); };

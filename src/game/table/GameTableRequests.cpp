@@ -1,11 +1,13 @@
 #include "core/content/TAudioEngine.h"
 #include "core/session/Global.h"
+#include "core/util/Log.h"
 #include "dialogs/Dialogs.h"
 #include "game/table/GameTable.h"
 #include "game/table/Steps.h"
 #include "ids/Event.h"
 #include "ids/Text.h"
 #include "network/commands/LobbyCommands.h"
+#include "network/commands/SessionCommands.h"
 #include "network/commands/TableCommands.h"
 #include "network/connection/ReconnectManager.h"
 #include "network/connection/ServerAPI.h"
@@ -101,7 +103,7 @@ void GameTable::sendDiscard(const Hand* hand)
     if (!mayPlay())
         return;
     if (hand && hand->canPlayAgainst(data_->getLastHand()))
-        DiscardCommand::send(hand->getCards());
+        sendMove(hand->getCards());
     else
         notify(Text::InvalidHand);
 }
@@ -109,7 +111,38 @@ void GameTable::sendDiscard(const Hand* hand)
 void GameTable::sendPass()
 {
     if (mayPlay())
-        DiscardCommand::send({});
+        sendMove({});
+}
+
+void GameTable::sendMove(const CardList& cards)
+{
+    // The one that waits is the move for this turn, as the first would have been on a live link.
+    if (heldMove_)
+        return;
+    if (ServerAPI::isSessionOpen())
+        DiscardCommand::send(cards);
+    else
+        // Once the link is back it would go on whatever turn the server has given the player by then.
+        heldMove_ = HeldMove{RetainedCards(cards), ownTurn()};
+}
+
+GameTable::OwnTurn GameTable::ownTurn() const
+{
+    const auto sorted = [](CardList cards) {
+        Hand::sortCards(cards);
+        return CardData::toString(cards);
+    };
+    const Hand* toBeat = data_->getLastHand();
+    return {data_->getInfo() ? data_->getInfo()->gameNumber : -1, sorted(mySeat()->getHand()->getCardValues()),
+            toBeat ? sorted(toBeat->getCards()) : std::string()};
+}
+
+void GameTable::sendHeldMove(const HeldMove& held)
+{
+    if (mayPlay() && held.turn == ownTurn())
+        DiscardCommand::send(held.cards);
+    else
+        info("GameTable::sendHeldMove the turn on which it was tapped is over");
 }
 
 void GameTable::sendChat(const std::string& text)
@@ -217,10 +250,20 @@ void GameTable::resumeReconnect()
 {
     if (data_->isReady() && !AppSettings::getInstance()->getBool(Setting::TableResumeMode)) {
         sendSync();
-        ServerAPI::redoPendingEvents();
     } else {
-        dropQueuedEvents();
+        // What came before the table's details would make no sense without them. What the player asked for still
+        // goes: nothing that it waits for was among them, since only the session's own request went before.
+        NetworkHandlerDefault::reset();
         sendGetTableInfo();
+    }
+    ServerAPI::redoPendingEvents();
+    // The echo comes after all that the server says of the table, whose steps then play before the held move's.
+    // Should the link break again before it, the move waits for the echo after the next resync.
+    if (heldMove_) {
+        PingCommand::send(guarded(this, [this] {
+            if (const std::optional<HeldMove> held = std::exchange(heldMove_, std::nullopt))
+                enqueue([this, held = *held] { sendHeldMove(held); });
+        }));
     }
 }
 

@@ -120,6 +120,11 @@ void PingCommand::send()
     Request(Event::Ping).send();
 }
 
+void PingCommand::send(Reply<> echoed)
+{
+    Request(Event::Ping, Answer::inTurn()).on(Event::Ping, echoed).send();
+}
+
 void CheckUpdatesCommand::send(const std::vector<int8_t>& versions)
 {
     Request(Event::CheckUpdates).writeList<uint8_t>(versions).sendRedo();

@@ -66,6 +66,8 @@ struct LogoutCommand {
 /// Asks for a sign of life.
 struct PingCommand {
     static void send();
+    /// The server answers in order on a link, so the echo comes after all that it wrote before it.
+    static void send(Reply<> echoed);
 };
 
 /// Names the version of each kind of entity that the client holds; the server pushes those that are newer.
