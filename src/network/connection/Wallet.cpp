@@ -146,6 +146,9 @@ void Wallet::signOut()
     ServerAPI::signedOut();
     moved();
     state().isSure = true;
+    // A read that waited its turn has ended with the record, and one on its way is out of date: the next record's
+    // doubts ask for one of their own.
+    state().read = State::Read::None;
     Global::getInstance()->logout();
 }
 

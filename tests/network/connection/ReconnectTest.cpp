@@ -469,6 +469,22 @@ TEST_F(ReconnectTest, AReadOfTheBalancesTakesNoAnswerToARequestAskedBeforeIt)
     EXPECT_EQ(Global::getInstance()->getPlayerInfo()->getGold(), 2'000);
 }
 
+// The balances are read while they wait for a left request of the same bytes; the player signs out, and in again.
+TEST_F(ReconnectTest, AReadOfTheBalancesThatASignOutEndsLetsTheNextSignInReadThem)
+{
+    Wallet::signIn(player(kPlayer));
+    connect();
+    GetProfileOverviewCommand::send(kPlayer, [](PlayerProfileData*) {});
+    const Bytes asked = awaitFrame();
+    enter(Place::Friends);
+    Wallet::doubt();
+    Wallet::signOut();
+    Wallet::signIn(player(kPlayer));
+    peer.send(frame(238, {0, 0, 0, kPlayer}));
+    Wallet::doubt();
+    EXPECT_EQ(awaitFrame(), asked);
+}
+
 // The player adds one friend while the server is slow to answer, then another, and goes on to the friends scene.
 TEST_F(ReconnectTest, AnActionThatWaitsItsTurnIsMadeWhateverTheScene)
 {
