@@ -17,7 +17,9 @@ public:
     static LoadingBase* create(Node* content, Node* blocker) { return make<LoadingBase>(content, blocker); }
     LoadingBase(Node* content, Node* blocker);
 
-    bool isLoading() const { return state_ == State::Shown && count_ > 0; }
+    /// From the start on, and not only once the overlay shows in the next frame: a Back or a second tap that comes in
+    /// the frame of the start must wait as well.
+    bool isLoading() const { return state_ != State::Idle && count_ > 0; }
     void start();
     void stop() { --count_; }
     void forceStop() { count_ = 0; }
