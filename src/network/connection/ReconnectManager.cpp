@@ -78,8 +78,12 @@ void ReconnectManager::switchScene()
     reset();
     resetScene();
     unscheduleAll();
+    // The login screen ends the session, and the reconnection that was resuming it: a retry from it would cut the next
+    // sign-in's link.
+    if (isAtLoginScene())
+        isRetrying_ = loggingInAgain_ = false;
     // The timers lay on the scene that has gone, but the session that they were resuming outlives it.
-    if (isRetrying_ && !isAtLoginScene())
+    if (isRetrying_)
         scheduleRetry();
     else if (isAtTable())
         schedulePing();

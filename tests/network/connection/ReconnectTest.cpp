@@ -405,6 +405,13 @@ TEST_F(ReconnectTest, ASignOutThatWaitedForTheSessionIsNotMadeAfterTheNextSignIn
     await([&] { return Wallet::signedIn().player == kPlayer; });
     CommandUtil::send(Event::Ping);
     EXPECT_EQ(awaitFrame(), frame(168)) << "the sign-out belonged to the sign-in before";
+
+    // The reconnection ended with the session that it was resuming: no retry of it cuts the new one.
+    enter(Place::MainLobby);
+    driver.runFor(settings->getFloat(Setting::ReconnectInterval) * 2);
+    CommandUtil::send(Event::Ping);
+    EXPECT_EQ(awaitFrame(), frame(168));
+    EXPECT_FALSE(peer.accept());
 }
 
 TEST_F(ReconnectTest, WhatWasAskedBeforeTheClientSignsInAgainGoesUnderItsNewRecord)
