@@ -203,6 +203,14 @@ protected:
         away();
     }
 
+    /// Fills the login panel's form and sends it, as `tapAndGoAway` does.
+    void submitAndGoAway(const std::string& userName, const std::string& password, Op request)
+    {
+        app.type("userName", userName);
+        app.type("password", password);
+        tapAndGoAway("submit", request);
+    }
+
     void expectTheLobbyAndNoTimeOut()
     {
         app.waitForScene(SceneId::MainLobby);
@@ -222,9 +230,7 @@ TEST_F(SignInWhileAway, ByName)
 {
     server.accounts.add("anbinh", "bimat123");
     openLoginPanel();
-    app.type("userName", "anbinh");
-    app.type("password", "bimat123");
-    tapAndGoAway("submit", Op::Login);
+    submitAndGoAway("anbinh", "bimat123", Op::Login);
     expectTheLobbyAndNoTimeOut();
 }
 
@@ -232,9 +238,7 @@ TEST_F(SignInWhileAway, ByRegistering)
 {
     openLoginPanel();
     app.tap("register");
-    app.type("userName", "thanhtam");
-    app.type("password", "bimat123");
-    tapAndGoAway("submit", Op::Register);
+    submitAndGoAway("thanhtam", "bimat123", Op::Register);
     expectTheLobbyAndNoTimeOut();
 }
 

@@ -73,11 +73,7 @@ protected:
         sitDown({});
         loopback::Table& other = server.openTable({.bots = 1, .password = password});
         other.isPaused = true;
-        server.answer(Op::WaitingTables, other.describe(Message(Op::WaitingTables).i16(1)));
-        const std::string row = "table" + std::to_string(other.id);
-        app.tap("findTable");
-        app.waitForDialog();
-        app.waitFor(row);
+        const std::string row = showInTheFinder(other);
         if (password.empty()) {
             app.tapThenBack(row, GetParam().frames);
         } else {

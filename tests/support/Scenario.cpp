@@ -4,6 +4,7 @@
 #include "network/commands/Request.h"
 #include "network/connection/ServerAPI.h"
 #include "platform/engine/base/Clock.h"
+#include "server/Table.h"
 #include "ui/scene/SceneManager.h"
 
 #include <memory>
@@ -57,6 +58,16 @@ loopback::Table& Scenario::sitDown(const loopback::TableSetup& setup)
     app.waitUntil([&] { return table.seatOf(server.player()).isLive; }, 30, "the client to ask for the table");
     settle();
     return table;
+}
+
+std::string Scenario::showInTheFinder(const loopback::Table& table)
+{
+    server.answer(Op::WaitingTables, table.describe(Message(Op::WaitingTables).i16(1)));
+    const std::string row = "table" + std::to_string(table.id);
+    app.tap("findTable");
+    app.waitForDialog();
+    app.waitFor(row);
+    return row;
 }
 
 void Scenario::open(SceneId id)

@@ -36,6 +36,8 @@ protected:
     /// Launches the client straight into position 0 of a new table, as after a restart, and waits until it has the
     /// table's state. The countdown has then just begun, so there is time for `setDeal` or `isPaused`.
     loopback::Table& sitDown(const loopback::TableSetup& setup = {.bots = 3});
+    /// Opens the table finder at the table, which lists `table` alone, and gives the name of its row.
+    std::string showInTheFinder(const loopback::Table& table);
     /// Goes to a scene without the taps that lead there.
     void open(SceneId id);
 

@@ -141,11 +141,7 @@ TEST_P(MoveToAnotherTable, AroundABreakGoesOrThePlayerIsTold)
     const Table& own = sitDown({});
     Table& other = server.openTable({.bots = 1, .password = GetParam().password});
     other.isPaused = true;
-    server.answer(Op::WaitingTables, other.describe(Message(Op::WaitingTables).i16(1)));
-    const std::string row = "table" + std::to_string(other.id);
-    app.tap("findTable");
-    app.waitForDialog();
-    app.waitFor(row);
+    const std::string row = showInTheFinder(other);
     using Break = MoveAroundABreak::Break;
     if (GetParam().cut == Break::Before) {
         server.setListening(false);

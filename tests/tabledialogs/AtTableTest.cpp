@@ -36,11 +36,7 @@ TEST_F(AtTable, TheFinderLeadsToALockedTable)
 {
     sitDown({});
     loopback::Table& locked = server.openTable({.bots = 1, .password = "sen8"});
-    Message list = Message(Op::WaitingTables).i16(1);
-    server.answer(Op::WaitingTables, locked.describe(list));
-    app.tap("findTable");
-    waitForIdleDialog();
-    app.tap("table" + std::to_string(locked.id));
+    app.tap(showInTheFinder(locked));
     app.waitFor("password");
     app.waitForDialog();
     app.type("password", "sen8");

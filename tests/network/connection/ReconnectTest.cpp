@@ -67,6 +67,19 @@ protected:
         enter(Place::Table);
     }
 
+    /// The player's own card asks for their profile and is left unanswered for another scene; then the balances are in
+    /// doubt, and their read sends the same bytes. Gives those bytes.
+    Bytes leaveTheOwnProfileThenDoubt()
+    {
+        Wallet::signIn(player(kPlayer));
+        connect();
+        GetProfileOverviewCommand::send(kPlayer, [](PlayerProfileData*) {});
+        const Bytes asked = awaitFrame();
+        enter(Place::Friends);
+        Wallet::doubt();
+        return asked;
+    }
+
     /// The first frame of the next connection.
     Bytes awaitRetry()
     {
@@ -463,12 +476,7 @@ TEST_F(ReconnectTest, AReadOfTheBalancesTakesNoAnswerToARequestAskedBeforeIt)
         PlayerProfileData::write(&out, profile);
         return frame(238, out.getPayload());
     };
-    Wallet::signIn(player(kPlayer));
-    connect();
-    GetProfileOverviewCommand::send(kPlayer, [](PlayerProfileData*) {});
-    const Bytes asked = awaitFrame();
-    enter(Place::Friends);
-    Wallet::doubt();
+    const Bytes asked = leaveTheOwnProfileThenDoubt();
     peer.send(overview(1'000));
     EXPECT_EQ(awaitFrame(), asked);
     peer.send(overview(2'000));
@@ -479,12 +487,7 @@ TEST_F(ReconnectTest, AReadOfTheBalancesTakesNoAnswerToARequestAskedBeforeIt)
 // The balances are read while they wait for a left request of the same bytes; the player signs out, and in again.
 TEST_F(ReconnectTest, AReadOfTheBalancesThatASignOutEndsLetsTheNextSignInReadThem)
 {
-    Wallet::signIn(player(kPlayer));
-    connect();
-    GetProfileOverviewCommand::send(kPlayer, [](PlayerProfileData*) {});
-    const Bytes asked = awaitFrame();
-    enter(Place::Friends);
-    Wallet::doubt();
+    const Bytes asked = leaveTheOwnProfileThenDoubt();
     Wallet::signOut();
     Wallet::signIn(player(kPlayer));
     peer.send(frame(238, {0, 0, 0, kPlayer}));
